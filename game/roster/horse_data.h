@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace furlong::roster {
+
+// One horse: owned, in the market, a stud for hire or a race opponent. The member order is also
+// the order of the members in its save file.
+struct HorseData {
+  int32_t horseID = 0;
+  int32_t horseClass = 0;
+  std::string horseName;
+  bool isMale = false;
+  int32_t level = 0;
+  int32_t levelUpPoints = 0;
+  int32_t price = 0;
+  int32_t texture1 = 0;
+  int32_t texture2 = 0;
+  int32_t textureSpots1 = 0;
+  int32_t textureSpots2 = 0;
+  std::vector<bool> spotsActive;
+  int32_t patternId = 0;
+  bool isOwned = false;
+  bool isInPasture = false;
+  bool isAdult = false;
+  bool isNursing = false;
+  bool isSelected = false;
+  float maxSpeed = 0.0f;
+  float acceleration = 0.0f;
+  float maxStamina = 0.0f;
+  float sprintForce = 0.0f;
+  float jumpForce = 0.0f;
+  int32_t parentMaleID = 0;
+  int32_t parentFemaleID = 0;
+
+  bool operator==(const HorseData&) const = default;
+};
+
+}  // namespace furlong::roster
