@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::printf("furlong %s\n", FURLONG_VERSION);
+  return 0;
+}

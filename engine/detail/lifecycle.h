@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/object.h"
+
+namespace engine::detail {
+
+// The one place that calls component callbacks in their written order.
+class Lifecycle {
+ public:
+  // Awake once the object is active in the hierarchy, then OnEnable when enabled.
+  static void Activate(Component& component);
+  // OnDisable when live; its routines end first.
+  static void Deactivate(Component& component);
+  static void StartIfPending(Component& component);
+  // Disables, then OnDestroy for every awoken component of the object and its children,
+  // children first. The objects stay in their scene until it is compacted.
+  static void DestroyTree(GameObject& object);
+  static void DestroyComponent(Component& component);
+
+  static void CallUpdate(Component& c) { c.Update(); }
+  static void CallLateUpdate(Component& c) { c.LateUpdate(); }
+  static void CallFixedUpdate(Component& c) { c.FixedUpdate(); }
+  static void CallFocus(Component& c, bool focused) { c.OnApplicationFocus(focused); }
+  static void CallTriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
+  static void CallTriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
+  static void AdvanceRoutines(Component& c, bool endOfFrame) { c.AdvanceRoutines(endOfFrame); }
+  static bool IsDestroyed(const Component& c) { return c._destroyed; }
+  static bool IsLive(const Component& c) { return c._live; }
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,116 @@
+#include "engine/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// Makes the rename itself durable.
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+fs::path ResolveDataFolder(std::optional<std::string> flagValue) {
+  if (flagValue && !flagValue->empty()) return fs::path(*flagValue);
+  if (const char* env = std::getenv("FURLONG_DATA_DIR"); env && *env) return fs::path(env);
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "furlong";
+  const char* home = std::getenv("HOME");
+  return fs::path(home && *home ? home : ".") / ".local" / "share" / "furlong";
+}
+
+std::optional<std::string> ReadFileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+bool WriteFileAtomic(const fs::path& path, std::string_view bytes) {
+  if (const auto current = ReadFileBytes(path); current && *current == bytes) return true;
+
+  const fs::path temporary = path.string() + ".tmp";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    LogError("Cannot write " + path.string() + ": " + ErrnoText());
+    return false;
+  }
+  const bool complete = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const std::string failure = complete ? std::string() : ErrnoText();
+  ::close(fd);
+  if (!complete || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    LogError("Cannot write " + path.string() + ": " + (complete ? ErrnoText() : failure));
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  SyncFolder(path.parent_path().empty() ? fs::path(".") : path.parent_path());
+  return true;
+}
+
+bool FileExists(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool DirectoryExists(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+bool CreateDirectories(const fs::path& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  if (ec && !DirectoryExists(path)) {
+    LogError("Cannot create folder " + path.string() + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
+bool DeleteFile(const fs::path& path) {
+  std::error_code ec;
+  fs::remove(path, ec);
+  if (ec) {
+    LogError("Cannot delete " + path.string() + ": " + ec.message());
+    return false;
+  }
+  return true;
+}
+
+bool IsWritableFolder(const fs::path& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  if (!DirectoryExists(path)) return false;
+  return ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
+}  // namespace engine

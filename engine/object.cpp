@@ -1,0 +1,139 @@
+#include "engine/object.h"
+
+#include <algorithm>
+
+#include "engine/detail/lifecycle.h"
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/world.h"
+
+namespace engine {
+
+using detail::Lifecycle;
+
+Component::~Component() = default;
+
+World& Component::world() const { return _gameObject->world(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (_enabled == enabled) return;
+  _enabled = enabled;
+  if (_gameObject->scene()._building) return;
+  if (enabled)
+    Lifecycle::Activate(*this);
+  else
+    Lifecycle::Deactivate(*this);
+}
+
+RoutineId Component::StartRoutine(Routine routine) {
+  if (!_live) {
+    LogError("Routine not started: " + _gameObject->name + " is inactive");
+    return 0;
+  }
+  const RoutineId id = _nextRoutineId++;
+  routine.Begin(world().clock());
+  if (routine.Done()) return id;
+  // A routine that stopped every routine of its owner while starting stops itself too.
+  if (!_live) return id;
+  auto& target = _advancing ? _startedWhileAdvancing : _routines;
+  target.push_back({id, std::move(routine)});
+  return id;
+}
+
+void Component::StopRoutine(RoutineId id) {
+  for (auto* list : {&_routines, &_startedWhileAdvancing})
+    for (auto& running : *list)
+      if (running.id == id) running.stopped = true;
+  if (!_advancing) std::erase_if(_routines, [](const auto& r) { return r.stopped; });
+}
+
+void Component::StopAllRoutines() {
+  for (auto* list : {&_routines, &_startedWhileAdvancing})
+    for (auto& running : *list) running.stopped = true;
+  if (!_advancing) _routines.clear();
+}
+
+size_t Component::RunningRoutines() const {
+  return static_cast<size_t>(std::count_if(_routines.begin(), _routines.end(),
+                                           [](const auto& r) { return !r.stopped; }));
+}
+
+// A routine may stop or start routines of its owner while it runs; those changes are applied
+// after the loop so that no routine frame is destroyed while it executes.
+void Component::AdvanceRoutines(bool endOfFramePhase) {
+  if (_routines.empty()) return;
+  _advancing = true;
+  for (auto& running : _routines) {
+    if (running.stopped) continue;
+    if (running.routine.Advance(endOfFramePhase)) running.stopped = true;
+  }
+  _advancing = false;
+  std::erase_if(_routines, [](const auto& r) { return r.stopped; });
+  for (auto& started : _startedWhileAdvancing)
+    if (!started.stopped) _routines.push_back(std::move(started));
+  _startedWhileAdvancing.clear();
+}
+
+GameObject::GameObject(Scene& scene, std::string objectName)
+    : name(std::move(objectName)), _scene(&scene) {}
+
+GameObject::~GameObject() = default;
+
+World& GameObject::world() const { return _scene->world(); }
+
+void GameObject::SetActive(bool active) {
+  if (_activeSelf == active) return;
+  _activeSelf = active;
+  RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+  const bool now = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+  if (now == _activeInHierarchy) return;
+  _activeInHierarchy = now;
+  if (!_scene->_building && !_destroyed) {
+    for (const auto& component : _components) {
+      if (now)
+        Lifecycle::Activate(*component);
+      else
+        Lifecycle::Deactivate(*component);
+    }
+  }
+  for (auto* child : _children) child->RefreshActiveInHierarchy();
+}
+
+void GameObject::SetParent(GameObject* parent) {
+  if (_parent == parent || parent == this) return;
+  if (_parent) std::erase(_parent->_children, this);
+  _parent = parent;
+  if (_parent) _parent->_children.push_back(this);
+  RefreshActiveInHierarchy();
+}
+
+GameObject* GameObject::FindChild(std::string_view childName) const {
+  for (auto* child : _children) {
+    if (child->name == childName) return child;
+    if (auto* deeper = child->FindChild(childName)) return deeper;
+  }
+  return nullptr;
+}
+
+Vec3 GameObject::WorldPosition() const {
+  if (!_parent) return localPosition;
+  const Vec3 scaled = localPosition * _parent->localScale;
+  return _parent->WorldPosition() + _parent->WorldRotation().Rotate(scaled);
+}
+
+Quat GameObject::WorldRotation() const {
+  return _parent ? _parent->WorldRotation() * localRotation : localRotation;
+}
+
+void GameObject::Attach(std::shared_ptr<Component> component) {
+  component->_gameObject = this;
+  Component* raw = component.get();
+  _components.push_back(std::move(component));
+  _scene->_components.push_back(raw);
+  if (!_scene->_building) Lifecycle::Activate(*raw);
+}
+
+}  // namespace engine

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/ref.h"
+#include "engine/routine.h"
+
+namespace engine {
+
+class World;
+class Scene;
+class GameObject;
+class Collider;
+
+namespace detail {
+class Lifecycle;
+}
+
+using RoutineId = uint64_t;
+
+// Behaviour attached to a scene object. The world calls the callbacks in this order:
+// Awake (object first active) -> OnEnable -> Start (before its first frame) -> FixedUpdate /
+// Update / LateUpdate every frame -> OnDisable -> OnDestroy.
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject& gameObject() const { return *_gameObject; }
+  World& world() const;
+  bool enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  // Enabled, awake and on an object that is active in the hierarchy.
+  bool isActiveAndEnabled() const { return _live; }
+
+  // Runs the routine at once up to its first wait; the component resumes it every frame.
+  RoutineId StartRoutine(Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+  size_t RunningRoutines() const;
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnTriggerEnter(Collider&) {}
+  virtual void OnTriggerExit(Collider&) {}
+  virtual void OnApplicationFocus(bool) {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class detail::Lifecycle;
+
+  struct RunningRoutine {
+    RoutineId id;
+    Routine routine;
+    bool stopped = false;
+  };
+  void AdvanceRoutines(bool endOfFramePhase);
+
+  GameObject* _gameObject = nullptr;
+  bool _enabled = true;
+  bool _awoken = false;
+  bool _live = false;
+  bool _started = false;
+  bool _destroyed = false;
+  bool _advancing = false;
+  RoutineId _nextRoutineId = 1;
+  std::vector<RunningRoutine> _routines;
+  std::vector<RunningRoutine> _startedWhileAdvancing;
+};
+
+// A named scene object with a transform, a place in the hierarchy and components.
+class GameObject : public Object {
+ public:
+  GameObject(Scene& scene, std::string name);
+  ~GameObject() override;
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;
+  Vec3 localPosition;
+  Quat localRotation;
+  Vec3 localScale{1, 1, 1};
+
+  Scene& scene() const { return *_scene; }
+  World& world() const;
+
+  bool activeSelf() const { return _activeSelf; }
+  bool activeInHierarchy() const { return _activeInHierarchy; }
+  void SetActive(bool active);
+  bool destroyed() const { return _destroyed; }
+
+  GameObject* parent() const { return _parent; }
+  const std::vector<GameObject*>& children() const { return _children; }
+  void SetParent(GameObject* parent);
+  // First descendant with that name, depth first.
+  GameObject* FindChild(std::string_view childName) const;
+  Vec3 WorldPosition() const;
+  Quat WorldRotation() const;
+
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    T& result = *component;
+    Attach(std::move(component));
+    return result;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& component : _components)
+      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+    return nullptr;
+  }
+
+  template <class T>
+  T* GetComponentInChildren() const {
+    if (auto* own = GetComponent<T>()) return own;
+    for (const auto* child : _children)
+      if (auto* match = child->GetComponentInChildren<T>()) return match;
+    return nullptr;
+  }
+
+  const std::vector<std::shared_ptr<Component>>& components() const { return _components; }
+
+ private:
+  friend class Scene;
+  friend class World;
+  friend class detail::Lifecycle;
+
+  void Attach(std::shared_ptr<Component> component);
+  void RefreshActiveInHierarchy();
+
+  Scene* _scene;
+  GameObject* _parent = nullptr;
+  std::vector<GameObject*> _children;
+  std::vector<std::shared_ptr<Component>> _components;
+  bool _activeSelf = true;
+  bool _activeInHierarchy = true;
+  bool _destroyed = false;
+};
+
+}  // namespace engine

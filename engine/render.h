@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/ui.h"
+
+namespace engine {
+
+// What a texture looks like to the drawing code. Textures are content entries by name.
+struct TextureInfo {
+  Color color;
+  // Strength of the shading a texture gives when used as a mask, 0 to 1.
+  float shade = 0.3f;
+};
+
+class TextureLibrary {
+ public:
+  void Add(std::string name, TextureInfo info) { _textures[std::move(name)] = info; }
+  // Unknown names read as plain white, so a missing entry shows up instead of crashing.
+  TextureInfo Find(std::string_view name) const;
+  bool Contains(std::string_view name) const { return _textures.contains(name); }
+
+ private:
+  std::map<std::string, TextureInfo, std::less<>> _textures;
+};
+
+class Material {
+ public:
+  std::string name;
+  Color color;
+
+  void SetTexture(std::string_view slot, std::string texture);
+  // Empty when the slot holds nothing.
+  const std::string& GetTexture(std::string_view slot) const;
+  void SetFloat(std::string_view property, float value);
+  float GetFloat(std::string_view property) const;
+
+ private:
+  std::map<std::string, std::string, std::less<>> _textures;
+  std::map<std::string, float, std::less<>> _floats;
+};
+
+// Draws a mesh with materials. Materials start shared; the first call to materials() gives
+// the renderer its own copies, so a change to them touches no other renderer.
+class Renderer : public Component {
+ public:
+  std::string mesh;
+  std::vector<std::shared_ptr<Material>> sharedMaterials;
+
+  std::vector<std::shared_ptr<Material>>& materials();
+  Material* material() { return materials().empty() ? nullptr : materials().front().get(); }
+  bool ownsMaterials() const { return _ownsMaterials; }
+
+ private:
+  bool _ownsMaterials = false;
+};
+
+// A view of the world. Only the active camera's view is drawn; it sees the renderers on its
+// layers that are within its view distance.
+class Camera : public Component {
+ public:
+  uint32_t cullingMask = 0xFFFFFFFFu;
+  float viewDistance = 10;
+  float pixelsPerUnit = 120;
+
+  bool Sees(const GameObject& object) const;
+};
+
+// The camera whose object is active, searched in load order.
+Camera* ActiveCamera(const class World& world);
+
+}  // namespace engine

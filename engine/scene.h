@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object.h"
+
+namespace engine {
+
+// A set of objects loaded together. Owns its objects; creation order is traversal order.
+class Scene {
+ public:
+  Scene(World& world, std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return _name; }
+  World& world() const { return _world; }
+
+  // Creates an object, under the parent when one is given.
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // First object with that name, active or not.
+  GameObject* Find(std::string_view name) const;
+
+  const std::vector<std::shared_ptr<GameObject>>& objects() const { return _objects; }
+  const std::vector<Component*>& components() const { return _components; }
+
+ private:
+  friend class World;
+  friend class GameObject;
+  friend class Component;
+  friend class detail::Lifecycle;
+
+  World& _world;
+  std::string _name;
+  std::vector<std::shared_ptr<GameObject>> _objects;
+  std::vector<Component*> _components;
+  bool _building = false;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+}  // namespace engine

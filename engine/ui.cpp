@@ -1,0 +1,34 @@
+#include "engine/ui.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Rect UiRect::Resolve(Vec2 canvasSize) const {
+  Rect parentRect{0, 0, canvasSize.x, canvasSize.y};
+  if (auto* parent = gameObject().parent())
+    if (auto* parentUi = parent->GetComponent<UiRect>()) parentRect = parentUi->Resolve(canvasSize);
+  const Vec2 origin{parentRect.x, parentRect.y};
+  const Vec2 span{parentRect.width, parentRect.height};
+  const Vec2 anchorFrom = origin + span * layout.anchorMin;
+  const Vec2 anchorTo = origin + span * layout.anchorMax;
+  const Vec2 size = (anchorTo - anchorFrom) + layout.size;
+  const Vec2 pivotPoint = anchorFrom + (anchorTo - anchorFrom) * layout.pivot + layout.position;
+  const Vec2 topLeft = pivotPoint - size * layout.pivot;
+  return {topLeft.x, topLeft.y, size.x, size.y};
+}
+
+void Slider::SetValue(float value) {
+  const float clamped = std::clamp(value, minValue, std::max(minValue, maxValue));
+  if (clamped == _value) return;
+  _value = clamped;
+  onValueChanged.Invoke(_value);
+}
+
+void Slider::Initialize(float minVal, float maxVal, float val) {
+  minValue = minVal;
+  maxValue = maxVal;
+  _value = std::clamp(val, minVal, std::max(minVal, maxVal));
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+
+#include "engine/event.h"
+#include "engine/math.h"
+#include "engine/object.h"
+
+namespace engine {
+
+// The reference canvas every layout is written for.
+inline constexpr Vec2 kCanvasSize{1280, 720};
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  friend bool operator==(Color, Color) = default;
+};
+
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  bool Contains(Vec2 point) const {
+    return point.x >= x && point.x <= x + width && point.y >= y && point.y <= y + height;
+  }
+  Vec2 Center() const { return {x + width / 2, y + height / 2}; }
+};
+
+// Place of a UI object inside its parent's rectangle (y grows downwards, anchors from the
+// top-left corner). With equal anchors the object keeps its size and sticks to the anchor.
+struct RectLayout {
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 position;  // offset of the pivot from the anchor point
+  Vec2 size{100, 100};  // added to the anchors' span
+};
+
+// Every UI object carries one; the rectangle resolves against the parent's.
+class UiRect : public Component {
+ public:
+  RectLayout layout;
+  Rect Resolve(Vec2 canvasSize) const;
+};
+
+// A coloured or textured rectangle. A raycast target stops the pointer reaching what lies
+// beneath it.
+class Image : public Component {
+ public:
+  Color color;
+  std::string texture;
+  bool raycastTarget = false;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+class Label : public Component {
+ public:
+  std::string text;
+  float fontSize = 24;
+  Color color{0.1f, 0.1f, 0.1f, 1};
+  TextAlign align = TextAlign::Center;
+};
+
+struct ButtonColors {
+  Color normal{0.93f, 0.93f, 0.93f, 1};
+  Color hover{1, 1, 1, 1};
+  Color pressed{0.75f, 0.75f, 0.75f, 1};
+  Color disabled{0.6f, 0.6f, 0.6f, 0.6f};
+};
+
+class Button : public Component {
+ public:
+  std::string caption;
+  bool interactable = true;
+  ButtonColors colors;
+  Event<> onClick;
+  Event<> onPress;
+  Event<> onRelease;
+};
+
+class Slider : public Component {
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+  bool interactable = true;
+  Event<float> onValueChanged;
+
+  float value() const { return _value; }
+  // Clamps into [minValue, maxValue]; raises onValueChanged when the value changes.
+  void SetValue(float value);
+  // Sets the range and the value without raising onValueChanged.
+  void Initialize(float minVal, float maxVal, float val);
+
+ private:
+  float _value = 0;
+};
+
+// Fades and gates a whole subtree.
+class Group : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+
+// Sets a slider's minimum, maximum and value in one call.
+inline void InitializeSlider(Slider& slider, float minVal, float maxVal, float val) {
+  slider.Initialize(minVal, maxVal, val);
+}
+
+}  // namespace engine

@@ -1,0 +1,312 @@
+#include "engine/world.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/detail/lifecycle.h"
+#include "engine/files.h"
+#include "engine/log.h"
+
+namespace engine {
+
+using detail::Lifecycle;
+
+namespace {
+
+constexpr float kAsyncProgressPerFrame = 0.3f;
+constexpr float kAsyncReadyProgress = 0.9f;
+
+// Objects created or destroyed during a traversal take effect after it.
+class TraversalGuard {
+ public:
+  explicit TraversalGuard(int& depth) : _depth(depth) { ++_depth; }
+  ~TraversalGuard() { --_depth; }
+  TraversalGuard(const TraversalGuard&) = delete;
+  TraversalGuard& operator=(const TraversalGuard&) = delete;
+
+ private:
+  int& _depth;
+};
+
+void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
+  out.push_back(&object);
+  for (auto* child : object.children()) CollectTree(*child, out);
+}
+
+}  // namespace
+
+World::World(WorldSettings settings)
+    : _dataFolder(std::move(settings.dataFolder)),
+      _random(settings.seed),
+      _prefs(_dataFolder / "prefs.json"),
+      _persistent(std::make_unique<Scene>(*this, "DontDestroyOnLoad")) {
+  _current = this;
+}
+
+World::~World() {
+  UnloadAll();
+  for (const auto& object : _persistent->_objects)
+    if (object && !object->parent()) Lifecycle::DestroyTree(*object);
+  _persistent.reset();
+  if (_current == this) _current = nullptr;
+}
+
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+  _builders[std::move(name)] = std::move(builder);
+}
+
+void World::LoadScene(const std::string& name) {
+  if (!HasScene(name)) {
+    LogError("Scene '" + name + "' couldn't be loaded because it is not registered");
+    return;
+  }
+  _pendingLoad = name;
+  if (!InTraversal()) PerformPendingLoads();
+}
+
+std::shared_ptr<AsyncLoad> World::LoadSceneAsync(const std::string& name) {
+  auto load = std::make_shared<AsyncLoad>();
+  load->sceneName = name;
+  if (!HasScene(name)) {
+    LogError("Scene '" + name + "' couldn't be loaded because it is not registered");
+    return load;
+  }
+  _asyncLoads.push_back(load);
+  return load;
+}
+
+void World::LoadSceneAdditive(const std::string& name) {
+  if (!HasScene(name)) {
+    LogError("Scene '" + name + "' couldn't be loaded because it is not registered");
+    return;
+  }
+  _pendingAdditive.push_back(name);
+  if (!InTraversal()) PerformPendingLoads();
+}
+
+Scene* World::ActiveScene() const { return _loaded.empty() ? nullptr : _loaded.front().get(); }
+
+void World::DontDestroyOnLoad(GameObject& object) {
+  if (object.parent()) {
+    LogError("DontDestroyOnLoad only works for root objects: " + object.name);
+    return;
+  }
+  Scene& from = object.scene();
+  if (&from == _persistent.get()) return;
+  std::vector<GameObject*> tree;
+  CollectTree(object, tree);
+  for (auto* member : tree) {
+    // Slots are emptied rather than erased so that a running traversal keeps its indices.
+    for (auto& slot : from._objects)
+      if (slot.get() == member) _persistent->_objects.push_back(std::move(slot));
+    for (const auto& component : member->components()) {
+      std::replace(from._components.begin(), from._components.end(), component.get(),
+                   static_cast<Component*>(nullptr));
+      _persistent->_components.push_back(component.get());
+    }
+    member->_scene = _persistent.get();
+  }
+  if (!InTraversal()) FlushDestroyed();
+}
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+  Scene* scene = parent ? &parent->scene() : ActiveScene();
+  return (scene ? *scene : *_persistent).CreateObject(std::move(name), parent);
+}
+
+void World::Destroy(GameObject& object) {
+  _pendingDestroyObjects.emplace_back(&object);
+  if (!InTraversal()) FlushDestroyed();
+}
+
+void World::Destroy(Component& component) {
+  _pendingDestroyComponents.emplace_back(&component);
+  if (!InTraversal()) FlushDestroyed();
+}
+
+void World::FlushDestroyed() {
+  {
+    // OnDestroy may destroy more; those join the queue and are handled in the same flush.
+    const TraversalGuard guard(_traversalDepth);
+    while (!_pendingDestroyObjects.empty() || !_pendingDestroyComponents.empty()) {
+      auto objects = std::exchange(_pendingDestroyObjects, {});
+      auto components = std::exchange(_pendingDestroyComponents, {});
+      for (auto& component : components)
+        if (component) Lifecycle::DestroyComponent(*component);
+      for (auto& object : objects)
+        if (object) Lifecycle::DestroyTree(*object);
+    }
+  }
+  auto compact = [](Scene& scene) {
+    for (auto& object : scene._objects) {
+      if (!object || !object->destroyed()) continue;
+      if (object->parent() && !object->parent()->destroyed())
+        std::erase(object->parent()->_children, object.get());
+    }
+    std::erase_if(scene._components, [](Component* c) { return !c || Lifecycle::IsDestroyed(*c); });
+    for (auto& object : scene._objects)
+      if (object) std::erase_if(object->_components, [](const auto& c) {
+          return Lifecycle::IsDestroyed(*c);
+        });
+    std::erase_if(scene._objects, [](const auto& o) { return !o || o->destroyed(); });
+  };
+  for (auto& scene : _loaded) compact(*scene);
+  compact(*_persistent);
+}
+
+GameObject* World::FindObject(std::string_view name) const {
+  GameObject* found = nullptr;
+  auto search = [&](const Scene& scene) {
+    for (const auto& object : scene._objects)
+      if (object && !object->destroyed() && object->activeInHierarchy() && object->name == name)
+        return found = object.get(), true;
+    return false;
+  };
+  for (const auto& scene : _loaded)
+    if (search(*scene)) return found;
+  search(*_persistent);
+  return found;
+}
+
+void World::ForEachObject(const std::function<void(GameObject&)>& fn) const {
+  auto visit = [&](const Scene& scene) {
+    for (size_t i = 0; i < scene._objects.size(); ++i)
+      if (auto* object = scene._objects[i].get(); object && !object->destroyed()) fn(*object);
+  };
+  for (const auto& scene : _loaded) visit(*scene);
+  visit(*_persistent);
+}
+
+void World::ForEachComponentUntil(const std::function<bool(Component&)>& fn) const {
+  auto visit = [&](const Scene& scene) {
+    for (size_t i = 0; i < scene._components.size(); ++i)
+      if (auto* c = scene._components[i]; c && !Lifecycle::IsDestroyed(*c) && fn(*c)) return true;
+    return false;
+  };
+  for (const auto& scene : _loaded)
+    if (visit(*scene)) return;
+  visit(*_persistent);
+}
+
+void World::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
+  {
+    const TraversalGuard guard(_traversalDepth);
+    auto visit = [&](Scene& scene) {
+      const size_t count = scene._components.size();
+      for (size_t i = 0; i < count && i < scene._components.size(); ++i)
+        if (auto* c = scene._components[i]; c && Lifecycle::IsLive(*c)) fn(*c);
+    };
+    for (size_t s = 0; s < _loaded.size(); ++s) visit(*_loaded[s]);
+    visit(*_persistent);
+  }
+  if (!InTraversal()) FlushDestroyed();
+}
+
+void World::StartPendingComponents() {
+  ForEachLiveComponent([](Component& c) { Lifecycle::StartIfPending(c); });
+}
+
+// Whole 0.02 s steps of scaled time, capped so that a slow frame cannot snowball.
+void World::RunFixedSteps() {
+  _clock.fixedAccumulator += _clock.deltaTime;
+  int steps = 0;
+  while (_clock.fixedAccumulator + 1e-9 >= Clock::kFixedDeltaTime &&
+         steps < Clock::kMaximumStepsPerFrame) {
+    _clock.fixedAccumulator -= Clock::kFixedDeltaTime;
+    _clock.fixedTime += Clock::kFixedDeltaTime;
+    ++steps;
+    ForEachLiveComponent([](Component& c) { Lifecycle::CallFixedUpdate(c); });
+  }
+  if (steps == Clock::kMaximumStepsPerFrame) _clock.fixedAccumulator = 0;
+}
+
+void World::Frame(double realDt, const std::function<void()>& draw) {
+  const double real = std::clamp(realDt, 0.0, Clock::kMaximumDeltaTime);
+  _clock.frameCount++;
+  _clock.unscaledDeltaTime = real;
+  _clock.deltaTime = real * _clock.timeScale;
+  _clock.realTime += real;
+  _clock.time += _clock.deltaTime;
+
+  StartPendingComponents();
+  RunFixedSteps();
+  ForEachLiveComponent([](Component& c) { Lifecycle::CallUpdate(c); });
+  ForEachLiveComponent([](Component& c) { Lifecycle::AdvanceRoutines(c, false); });
+  ForEachLiveComponent([](Component& c) { Lifecycle::CallLateUpdate(c); });
+  if (draw) draw();
+  ForEachLiveComponent([](Component& c) { Lifecycle::AdvanceRoutines(c, true); });
+  AdvanceAsyncLoads();
+  PerformPendingLoads();
+}
+
+void World::SetFocus(bool focused) {
+  ForEachLiveComponent([focused](Component& c) { Lifecycle::CallFocus(c, focused); });
+  if (!InTraversal()) PerformPendingLoads();
+}
+
+void World::Dispatch(const std::function<void()>& fn) {
+  {
+    const TraversalGuard guard(_traversalDepth);
+    fn();
+  }
+  if (InTraversal()) return;
+  FlushDestroyed();
+  PerformPendingLoads();
+}
+
+void World::AdvanceAsyncLoads() {
+  for (auto& load : _asyncLoads) {
+    load->progress = std::min(kAsyncReadyProgress, load->progress + kAsyncProgressPerFrame);
+    if (load->progress >= kAsyncReadyProgress && load->allowSceneActivation && !_pendingLoad)
+      _pendingLoad = load->sceneName;
+  }
+}
+
+void World::PerformPendingLoads() {
+  if (_pendingLoad) {
+    const std::string name = *std::exchange(_pendingLoad, std::nullopt);
+    UnloadAll();
+    BuildScene(name, false);
+    for (auto& load : _asyncLoads) {
+      if (load->sceneName != name || load->progress < kAsyncReadyProgress) continue;
+      load->progress = 1;
+      load->isDone = true;
+    }
+    std::erase_if(_asyncLoads, [](const auto& load) { return load->isDone; });
+  }
+  for (const auto& name : std::exchange(_pendingAdditive, {})) BuildScene(name, true);
+}
+
+void World::UnloadAll() {
+  for (auto& scene : _loaded) {
+    const TraversalGuard guard(_traversalDepth);
+    for (const auto& object : scene->_objects)
+      if (object && !object->parent()) Lifecycle::DestroyTree(*object);
+  }
+  _loaded.clear();
+  FlushDestroyed();
+}
+
+void World::BuildScene(const std::string& name, bool additive) {
+  auto scene = std::make_unique<Scene>(*this, name);
+  scene->_building = true;
+  try {
+    _builders.at(name)(*scene);
+  } catch (const std::exception& error) {
+    _sceneLoadError = "Scene '" + name + "' failed to build: " + error.what();
+    LogError(_sceneLoadError);
+    return;
+  }
+  _sceneLoadError.clear();
+  scene->_building = false;
+  Scene& built = *scene;
+  if (additive)
+    _loaded.push_back(std::move(scene));
+  else
+    _loaded.insert(_loaded.begin(), std::move(scene));
+  // Parents were created before their children, so creation order wakes parents first.
+  for (size_t i = 0; i < built._components.size(); ++i)
+    if (auto* c = built._components[i]) Lifecycle::Activate(*c);
+}
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/prefs.h"
+#include "engine/random.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+// Progress of an asynchronous scene load; the world fills it in frame by frame.
+struct AsyncLoad {
+  std::string sceneName;
+  float progress = 0;
+  bool isDone = false;
+  bool allowSceneActivation = true;
+};
+
+struct WorldSettings {
+  std::filesystem::path dataFolder;
+  uint64_t seed = 1;
+};
+
+// The running game: scenes, the clock and the frame, and the shared platform services.
+class World {
+ public:
+  explicit World(WorldSettings settings);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world that is alive now, for lookups that take no arguments.
+  static World* Current() { return _current; }
+
+  Clock& clock() { return _clock; }
+  const Clock& clock() const { return _clock; }
+  Random& random() { return _random; }
+  Prefs& prefs() { return _prefs; }
+  TextureLibrary& textures() { return _textures; }
+  const TextureLibrary& textures() const { return _textures; }
+  const std::filesystem::path& dataFolder() const { return _dataFolder; }
+
+  // --- scenes ---
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const { return _builders.contains(name); }
+  // Replaces every loaded scene at the end of the frame (at once when no frame runs).
+  // An unknown name logs an error and changes nothing.
+  void LoadScene(const std::string& name);
+  // Loads over a few frames; activates once allowSceneActivation is true.
+  std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
+  // Adds a scene beside the running ones at the end of the frame.
+  void LoadSceneAdditive(const std::string& name);
+  // The first loaded scene; null before any load.
+  Scene* ActiveScene() const;
+  const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return _loaded; }
+  Scene& persistentScene() { return *_persistent; }
+  // Moves a root object and its children into the scene that survives loads.
+  void DontDestroyOnLoad(GameObject& object);
+
+  // --- objects ---
+  // Creates an object in the active scene (in the persistent scene when none is loaded).
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Destroys the object and its children once the running traversal has finished.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  // First active object with that name among the loaded scenes (persistent scene last).
+  GameObject* FindObject(std::string_view name) const;
+  // Calls fn for every object of every loaded scene, persistent scene last.
+  void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    T* found = nullptr;
+    ForEachComponentUntil([&](Component& component) {
+      if (!includeInactive && !component.gameObject().activeInHierarchy()) return false;
+      found = dynamic_cast<T*>(&component);
+      return found != nullptr;
+    });
+    return found;
+  }
+
+  // --- the frame ---
+  // Physics steps, every-frame callbacks, routines, after-frame callbacks, draw, end-of-frame
+  // routines, then pending scene loads.
+  void Frame(double realDt, const std::function<void()>& draw = {});
+  void SetFocus(bool focused);
+  // Runs fn as input is delivered: destroys and scene loads that it asks for happen after it.
+  void Dispatch(const std::function<void()>& fn);
+  // Why the last scene build failed; empty when it succeeded.
+  const std::string& sceneLoadError() const { return _sceneLoadError; }
+  void RequestQuit() { _quitRequested = true; }
+  bool quitRequested() const { return _quitRequested; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void ForEachComponentUntil(const std::function<bool(Component&)>& fn) const;
+  void ForEachLiveComponent(const std::function<void(Component&)>& fn);
+  void StartPendingComponents();
+  void RunFixedSteps();
+  void AdvanceAsyncLoads();
+  void PerformPendingLoads();
+  void BuildScene(const std::string& name, bool additive);
+  void UnloadAll();
+  void FlushDestroyed();
+  bool InTraversal() const { return _traversalDepth > 0; }
+
+  static inline World* _current = nullptr;
+
+  std::filesystem::path _dataFolder;
+  Clock _clock;
+  Random _random;
+  Prefs _prefs;
+  TextureLibrary _textures;
+  std::map<std::string, SceneBuilder, std::less<>> _builders;
+  std::unique_ptr<Scene> _persistent;
+  std::vector<std::unique_ptr<Scene>> _loaded;
+  std::optional<std::string> _pendingLoad;
+  std::vector<std::string> _pendingAdditive;
+  std::vector<std::shared_ptr<AsyncLoad>> _asyncLoads;
+  std::vector<Ref<GameObject>> _pendingDestroyObjects;
+  std::vector<Ref<Component>> _pendingDestroyComponents;
+  std::string _sceneLoadError;
+  int _traversalDepth = 0;
+  bool _quitRequested = false;
+};
+
+}  // namespace engine

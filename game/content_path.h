@@ -1,0 +1,10 @@
+#pragma once
+
+#include <filesystem>
+
+namespace game {
+
+// Folder of the data files we author; FURLONG_CONTENT_DIR overrides the built-in location.
+std::filesystem::path ContentFolder();
+
+}  // namespace game
