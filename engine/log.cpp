@@ -17,8 +17,12 @@ void Write(LogLevel level, std::string_view text) {
 
 }  // namespace
 
-void Log(std::string_view text) { Write(LogLevel::Normal, text); }
-void LogError(std::string_view text) { Write(LogLevel::Error, text); }
+void Log(std::string_view text) {
+  Write(LogLevel::Normal, text);
+}
+void LogError(std::string_view text) {
+  Write(LogLevel::Error, text);
+}
 
 LogSink SetLogSink(LogSink sink) {
   const std::lock_guard lock(sinkMutex);
@@ -28,7 +32,9 @@ LogSink SetLogSink(LogSink sink) {
 LogCapture::LogCapture()
     : _previous(SetLogSink([this](const LogLine& line) { _lines.push_back(line); })) {}
 
-LogCapture::~LogCapture() { SetLogSink(std::move(_previous)); }
+LogCapture::~LogCapture() {
+  SetLogSink(std::move(_previous));
+}
 
 bool LogCapture::Contains(std::string_view text, LogLevel level) const {
   for (const auto& line : _lines)

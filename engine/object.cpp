@@ -13,7 +13,9 @@ using detail::Lifecycle;
 
 Component::~Component() = default;
 
-World& Component::world() const { return _gameObject->world(); }
+World& Component::world() const {
+  return _gameObject->world();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
@@ -54,8 +56,8 @@ void Component::StopAllRoutines() {
 }
 
 size_t Component::RunningRoutines() const {
-  return static_cast<size_t>(std::count_if(_routines.begin(), _routines.end(),
-                                           [](const auto& r) { return !r.stopped; }));
+  return static_cast<size_t>(
+      std::count_if(_routines.begin(), _routines.end(), [](const auto& r) { return !r.stopped; }));
 }
 
 // A routine may stop or start routines of its owner while it runs; those changes are applied
@@ -79,7 +81,9 @@ GameObject::GameObject(Scene& scene, std::string objectName)
 
 GameObject::~GameObject() = default;
 
-World& GameObject::world() const { return _scene->world(); }
+World& GameObject::world() const {
+  return _scene->world();
+}
 
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;

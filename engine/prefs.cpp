@@ -24,7 +24,9 @@ void MoveAside(const std::filesystem::path& file) {
 
 }  // namespace
 
-Prefs::Prefs(std::filesystem::path file) : _file(std::move(file)) { Load(); }
+Prefs::Prefs(std::filesystem::path file) : _file(std::move(file)) {
+  Load();
+}
 
 void Prefs::Load() {
   const auto bytes = ReadFileBytes(_file);
@@ -57,7 +59,9 @@ void Prefs::SetInt(std::string_view key, int32_t value) {
   Save();
 }
 
-bool Prefs::HasKey(std::string_view key) const { return _values.contains(key); }
+bool Prefs::HasKey(std::string_view key) const {
+  return _values.contains(key);
+}
 
 void Prefs::DeleteKey(std::string_view key) {
   const auto found = _values.find(key);

@@ -24,7 +24,9 @@ class Random {
 
   // Queues the results of the next integer draws, in order. A scripted value outside the
   // requested range is clamped into it.
-  void ScriptInts(std::initializer_list<int> values) { _scriptedInts.insert(_scriptedInts.end(), values); }
+  void ScriptInts(std::initializer_list<int> values) {
+    _scriptedInts.insert(_scriptedInts.end(), values);
+  }
   // Queues the results of the next float draws, in order.
   void ScriptFloats(std::initializer_list<float> values) {
     _scriptedFloats.insert(_scriptedFloats.end(), values);

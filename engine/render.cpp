@@ -44,6 +44,8 @@ bool Camera::Sees(const GameObject& object) const {
   return (object.WorldPosition() - gameObject().WorldPosition()).Length() <= viewDistance;
 }
 
-Camera* ActiveCamera(const World& world) { return world.FindObjectOfType<Camera>(); }
+Camera* ActiveCamera(const World& world) {
+  return world.FindObjectOfType<Camera>();
+}
 
 }  // namespace engine

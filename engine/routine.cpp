@@ -7,7 +7,8 @@
 
 namespace engine {
 namespace {
-// Summed frame times drift below whole values; a wait of 2 s must end on the frame that reaches 2 s.
+// Summed frame times drift below whole values; a wait of 2 s must end on the frame that reaches 2
+// s.
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
@@ -57,7 +58,8 @@ bool Routine::WaitIsOver(bool endOfFramePhase) const {
     case detail::WaitKind::GameSeconds:
       return !endOfFramePhase && laterFrame && clock.time + kTimeEpsilon >= promise.waitUntilTime;
     case detail::WaitKind::RealSeconds:
-      return !endOfFramePhase && laterFrame && clock.realTime + kTimeEpsilon >= promise.waitUntilTime;
+      return !endOfFramePhase && laterFrame &&
+             clock.realTime + kTimeEpsilon >= promise.waitUntilTime;
     case detail::WaitKind::NextFrame:
       return !endOfFramePhase && laterFrame;
     case detail::WaitKind::Until:

@@ -79,7 +79,9 @@ struct ChildAwaiter {
 };
 }  // namespace detail
 
-inline auto Routine::operator co_await() && noexcept { return detail::ChildAwaiter{std::move(*this)}; }
+inline auto Routine::operator co_await() && noexcept {
+  return detail::ChildAwaiter{std::move(*this)};
+}
 
 // Waits this many seconds of game time; stands still while the time scale is 0.
 inline detail::WaitAwaiter WaitSeconds(double seconds) {
@@ -90,12 +92,16 @@ inline detail::WaitAwaiter WaitRealSeconds(double seconds) {
   return {detail::WaitKind::RealSeconds, seconds, {}};
 }
 // Waits for the next frame.
-inline detail::WaitAwaiter NextFrame() { return {detail::WaitKind::NextFrame, 0, {}}; }
+inline detail::WaitAwaiter NextFrame() {
+  return {detail::WaitKind::NextFrame, 0, {}};
+}
 // Waits until the predicate holds, testing it once per frame from the next frame on.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
   return {detail::WaitKind::Until, 0, std::move(predicate)};
 }
 // Waits until the end of this frame, after drawing.
-inline detail::WaitAwaiter WaitEndOfFrame() { return {detail::WaitKind::EndOfFrame, 0, {}}; }
+inline detail::WaitAwaiter WaitEndOfFrame() {
+  return {detail::WaitKind::EndOfFrame, 0, {}};
+}
 
 }  // namespace engine

@@ -30,7 +30,7 @@ struct RectLayout {
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};
-  Vec2 position;  // offset of the pivot from the anchor point
+  Vec2 position;        // offset of the pivot from the anchor point
   Vec2 size{100, 100};  // added to the anchors' span
 };
 

@@ -33,7 +33,8 @@ struct HitResult {
 HitResult Hit(const World& world, Vec2 canvasSize, Vec2 point) {
   HitResult top;
   VisitUi(world, canvasSize, [&](const UiVisit& visit) {
-    if (TakesPointer(visit) && visit.rect.Contains(point)) top = {&visit.object, visit.interactable};
+    if (TakesPointer(visit) && visit.rect.Contains(point))
+      top = {&visit.object, visit.interactable};
   });
   return top;
 }
@@ -60,7 +61,9 @@ std::string Describe(ClickOutcome outcome) {
   return "unknown";
 }
 
-GameObject* UiPointer::HitTest(Vec2 point) const { return Hit(_world, _canvasSize, point).object; }
+GameObject* UiPointer::HitTest(Vec2 point) const {
+  return Hit(_world, _canvasSize, point).object;
+}
 
 Button* UiPointer::InteractableButtonAt(Vec2 point) const {
   const HitResult hit = Hit(_world, _canvasSize, point);

@@ -84,7 +84,9 @@ void World::LoadSceneAdditive(const std::string& name) {
   if (!InTraversal()) PerformPendingLoads();
 }
 
-Scene* World::ActiveScene() const { return _loaded.empty() ? nullptr : _loaded.front().get(); }
+Scene* World::ActiveScene() const {
+  return _loaded.empty() ? nullptr : _loaded.front().get();
+}
 
 void World::DontDestroyOnLoad(GameObject& object) {
   if (object.parent()) {
@@ -145,9 +147,9 @@ void World::FlushDestroyed() {
     }
     std::erase_if(scene._components, [](Component* c) { return !c || Lifecycle::IsDestroyed(*c); });
     for (auto& object : scene._objects)
-      if (object) std::erase_if(object->_components, [](const auto& c) {
-          return Lifecycle::IsDestroyed(*c);
-        });
+      if (object)
+        std::erase_if(object->_components,
+                      [](const auto& c) { return Lifecycle::IsDestroyed(*c); });
     std::erase_if(scene._objects, [](const auto& o) { return !o || o->destroyed(); });
   };
   for (auto& scene : _loaded) compact(*scene);

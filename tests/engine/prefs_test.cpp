@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/prefs.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using engine::Prefs;
+
+class PrefsTest : public ::testing::Test {
+ protected:
+  testing_support::TempFolder folder;
+  std::filesystem::path file = folder.Path() / "nested" / "prefs.json";
+};
+
+TEST_F(PrefsTest, ValueWrittenSurvivesARestart) {
+  {
+    Prefs prefs(file);
+    EXPECT_EQ(prefs.GetInt("cash"), 0);
+    EXPECT_EQ(prefs.GetInt("pos", 10), 10);
+    prefs.SetInt("cash", 10000);
+    prefs.SetInt("negative", -5);
+  }
+  Prefs restarted(file);
+  EXPECT_EQ(restarted.GetInt("cash"), 10000);
+  EXPECT_EQ(restarted.GetInt("negative"), -5);
+  EXPECT_TRUE(restarted.HasKey("cash"));
+  EXPECT_FALSE(restarted.HasKey("Cash"));
+}
+
+TEST_F(PrefsTest, DeletedKeyReadsItsDefaultAfterARestart) {
+  {
+    Prefs prefs(file);
+    prefs.SetInt("mute", 1);
+    prefs.DeleteKey("mute");
+  }
+  EXPECT_EQ(Prefs(file).GetInt("mute", 7), 7);
+}
+
+TEST_F(PrefsTest, UnreadableStoreGivesDefaultsOneErrorAndIsKeptAside) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << "{\"cash\": 5";
+  engine::LogCapture capture;
+  Prefs prefs(file);
+  EXPECT_EQ(prefs.GetInt("cash"), 0);
+  ASSERT_EQ(capture.Lines().size(), 1u);
+  EXPECT_EQ(capture.Lines()[0].level, engine::LogLevel::Error);
+  EXPECT_TRUE(std::filesystem::exists(file.string() + ".unreadable"));
+  prefs.SetInt("cash", 1);
+  EXPECT_EQ(*engine::ReadFileBytes(file.string() + ".unreadable"), "{\"cash\": 5");
+}
+
+TEST(AtomicWrite, WriteInterruptedBeforeItsRenameLeavesTheOldValueReadable) {
+  testing_support::TempFolder folder;
+  const auto file = folder.Path() / "prefs.json";
+  {
+    Prefs prefs(file);
+    prefs.SetInt("cash", 300);
+  }
+  // What a crash between writing the temporary file and renaming it leaves behind.
+  std::ofstream(file.string() + ".tmp") << "{\"cash\": 99";
+  Prefs afterCrash(file);
+  EXPECT_EQ(afterCrash.GetInt("cash"), 300);
+  afterCrash.SetInt("cash", 301);
+  EXPECT_EQ(Prefs(file).GetInt("cash"), 301);
+}
+
+TEST(AtomicWrite, EqualBytesAreNotRewritten) {
+  testing_support::TempFolder folder;
+  const auto file = folder.Path() / "a.bin";
+  ASSERT_TRUE(engine::WriteFileAtomic(file, "abc"));
+  const auto firstWrite = std::filesystem::last_write_time(file);
+  std::filesystem::last_write_time(file, firstWrite - std::chrono::hours(1));
+  ASSERT_TRUE(engine::WriteFileAtomic(file, "abc"));
+  EXPECT_EQ(std::filesystem::last_write_time(file), firstWrite - std::chrono::hours(1));
+  ASSERT_TRUE(engine::WriteFileAtomic(file, "abcd"));
+  EXPECT_EQ(*engine::ReadFileBytes(file), "abcd");
+}
+
+TEST(AtomicWrite, UnwritableFolderFailsWithAnErrorLine) {
+  engine::LogCapture capture;
+  EXPECT_FALSE(engine::WriteFileAtomic("/proc/furlong-cannot-exist/x", "abc"));
+  EXPECT_EQ(capture.Lines().size(), 1u);
+}
+
+TEST(DataFolder, FlagThenEnvironmentThenXdgThenHome) {
+  setenv("FURLONG_DATA_DIR", "/env/dir", 1);
+  setenv("XDG_DATA_HOME", "/xdg", 1);
+  setenv("HOME", "/home/rider", 1);
+  EXPECT_EQ(engine::ResolveDataFolder("/flag/dir"), "/flag/dir");
+  EXPECT_EQ(engine::ResolveDataFolder(std::nullopt), "/env/dir");
+  unsetenv("FURLONG_DATA_DIR");
+  EXPECT_EQ(engine::ResolveDataFolder(std::nullopt), "/xdg/furlong");
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(engine::ResolveDataFolder(std::nullopt), "/home/rider/.local/share/furlong");
+}
+
+}  // namespace
