@@ -1,0 +1,106 @@
+// Roster costs on real files: the start-up load and sort, and the writes behind every change.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/log.h"
+#include "game/roster/roster.h"
+#include "game/roster/roster_paths.h"
+#include "game/roster/save_file.h"
+
+namespace {
+
+using furlong::roster::HorseData;
+using furlong::roster::Roster;
+
+class BenchFolder {
+ public:
+  explicit BenchFolder(const std::string& name)
+      : _path(std::filesystem::temp_directory_path() /
+              ("furlong-bench-" + std::to_string(::getpid()) + "-" + name)) {
+    std::filesystem::remove_all(_path);
+    std::filesystem::create_directories(_path);
+  }
+  ~BenchFolder() { std::filesystem::remove_all(_path); }
+  BenchFolder(const BenchFolder&) = delete;
+  BenchFolder& operator=(const BenchFolder&) = delete;
+
+  const std::filesystem::path& Path() const { return _path; }
+
+ private:
+  std::filesystem::path _path;
+};
+
+HorseData SampleHorse(int index) {
+  HorseData horse;
+  horse.horseClass = index % 4;
+  horse.horseName = "Horse Number" + std::to_string(index);
+  horse.isMale = index % 2 == 0;
+  horse.isAdult = index % 5 != 0;
+  horse.isNursing = index % 7 == 0;
+  horse.price = 1000 + index;
+  horse.spotsActive = {true, false, true, false, true, false};
+  horse.maxSpeed = 20;
+  horse.acceleration = 15;
+  horse.maxStamina = 30;
+  horse.sprintForce = 12;
+  horse.jumpForce = 8;
+  return horse;
+}
+
+// A roster of `count` owned horses, saved the way the game saves them.
+void Populate(Roster& roster, int count) {
+  roster.SortHorses();
+  for (int i = 0; i < count; ++i) {
+    HorseData horse = SampleHorse(i);
+    roster.AddHorse(horse);
+  }
+}
+
+// The scene's start-up: load, then sort, whose owned-horses rewrite finds the file unchanged.
+void BM_LoadAndSort(benchmark::State& state) {
+  const engine::LogCapture quiet;
+  const BenchFolder folder("load-sort");
+  Roster roster(folder.Path());
+  Populate(roster, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    roster.GenerateAllHorsesData();
+    roster.SortHorses();
+    benchmark::DoNotOptimize(roster.horsesInStable.data());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LoadAndSort)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond)->Complexity();
+
+// An owned-horses rewrite whose bytes changed, so the atomic write and fsync really happen.
+void BM_OwnedHorsesRewrite(benchmark::State& state) {
+  const engine::LogCapture quiet;
+  const BenchFolder folder("owned-rewrite");
+  Roster roster(folder.Path());
+  Populate(roster, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    roster.ownedHorses.shopHorses ^= 1;
+    roster.UpdateOwnedHorsesFile();
+  }
+}
+BENCHMARK(BM_OwnedHorsesRewrite)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// One changed horse written over its file.
+void BM_HorseFileWrite(benchmark::State& state) {
+  const engine::LogCapture quiet;
+  const BenchFolder folder("horse-write");
+  Roster roster(folder.Path());
+  Populate(roster, 0);
+  HorseData horse = SampleHorse(0);
+  roster.AddHorse(horse);
+  const auto file = furlong::roster::HorseFile(folder.Path(), horse.horseID);
+  for (auto _ : state) {
+    horse.level ^= 1;
+    furlong::roster::WriteSaveFile(file, horse, furlong::roster::OpenMode::OpenExisting);
+  }
+}
+BENCHMARK(BM_HorseFileWrite)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
