@@ -1,6 +1,7 @@
 #include "engine/detail/lifecycle.h"
 
 #include "engine/scene.h"
+#include "engine/world.h"
 
 namespace engine::detail {
 
@@ -14,6 +15,7 @@ void Lifecycle::Activate(Component& component) {
   if (component._enabled && !component._live && !component._destroyed &&
       component.gameObject().activeInHierarchy()) {
     component._live = true;
+    if (!component._started) component.world().QueueStart(component);
     component.OnEnable();
   }
 }

@@ -37,6 +37,10 @@ RoutineId Component::StartRoutine(Routine routine) {
   if (routine.Done()) return id;
   // A routine that stopped every routine of its owner while starting stops itself too.
   if (!_live) return id;
+  if (!_listedAsRoutineOwner) {
+    _listedAsRoutineOwner = true;
+    world().AddRoutineOwner(*this);
+  }
   auto& target = _advancing ? _startedWhileAdvancing : _routines;
   target.push_back({id, std::move(routine)});
   return id;

@@ -74,6 +74,7 @@ class Component : public Object {
   bool _started = false;
   bool _destroyed = false;
   bool _advancing = false;
+  bool _listedAsRoutineOwner = false;
   RoutineId _nextRoutineId = 1;
   std::vector<RunningRoutine> _routines;
   std::vector<RunningRoutine> _startedWhileAdvancing;

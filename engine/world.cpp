@@ -190,7 +190,8 @@ void World::ForEachComponentUntil(const std::function<bool(Component&)>& fn) con
   visit(*_persistent);
 }
 
-void World::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
+template <class Fn>
+void World::ForEachLiveComponent(Fn&& fn) {
   {
     const TraversalGuard guard(_traversalDepth);
     auto visit = [&](Scene& scene) {
@@ -205,7 +206,29 @@ void World::ForEachLiveComponent(const std::function<void(Component&)>& fn) {
 }
 
 void World::StartPendingComponents() {
-  ForEachLiveComponent([](Component& c) { Lifecycle::StartIfPending(c); });
+  if (_startQueue.empty()) return;
+  {
+    const TraversalGuard guard(_traversalDepth);
+    for (auto& component : std::exchange(_startQueue, {}))
+      if (component) Lifecycle::StartIfPending(*component);
+  }
+  FlushDestroyed();
+}
+
+void World::AdvanceRoutines(bool endOfFramePhase) {
+  if (_routineOwners.empty()) return;
+  {
+    const TraversalGuard guard(_traversalDepth);
+    // Owners added while this runs are advanced from the next phase on.
+    const size_t count = _routineOwners.size();
+    for (size_t i = 0; i < count; ++i)
+      if (Component* owner = _routineOwners[i].get(); owner && Lifecycle::IsLive(*owner))
+        Lifecycle::AdvanceRoutines(*owner, endOfFramePhase);
+    std::erase_if(_routineOwners, [](const Ref<Component>& owner) {
+      return !owner || Lifecycle::ReleaseIfIdle(*owner);
+    });
+  }
+  FlushDestroyed();
 }
 
 // Whole 0.02 s steps of scaled time, capped so that a slow frame cannot snowball.
@@ -233,10 +256,10 @@ void World::Frame(double realDt, const std::function<void()>& draw) {
   StartPendingComponents();
   RunFixedSteps();
   ForEachLiveComponent([](Component& c) { Lifecycle::CallUpdate(c); });
-  ForEachLiveComponent([](Component& c) { Lifecycle::AdvanceRoutines(c, false); });
+  AdvanceRoutines(false);
   ForEachLiveComponent([](Component& c) { Lifecycle::CallLateUpdate(c); });
   if (draw) draw();
-  ForEachLiveComponent([](Component& c) { Lifecycle::AdvanceRoutines(c, true); });
+  AdvanceRoutines(true);
   AdvanceAsyncLoads();
   PerformPendingLoads();
 }

@@ -102,10 +102,16 @@ class World {
  private:
   friend class GameObject;
   friend class Component;
+  friend class detail::Lifecycle;
 
   void ForEachComponentUntil(const std::function<bool(Component&)>& fn) const;
-  void ForEachLiveComponent(const std::function<void(Component&)>& fn);
+  template <class Fn>
+  void ForEachLiveComponent(Fn&& fn);
   void StartPendingComponents();
+  void AdvanceRoutines(bool endOfFramePhase);
+  // Only components that became live and those that run routines are visited for these.
+  void QueueStart(Component& component) { _startQueue.emplace_back(&component); }
+  void AddRoutineOwner(Component& component) { _routineOwners.emplace_back(&component); }
   void RunFixedSteps();
   void AdvanceAsyncLoads();
   void PerformPendingLoads();
@@ -129,6 +135,8 @@ class World {
   std::vector<std::shared_ptr<AsyncLoad>> _asyncLoads;
   std::vector<Ref<GameObject>> _pendingDestroyObjects;
   std::vector<Ref<Component>> _pendingDestroyComponents;
+  std::vector<Ref<Component>> _startQueue;
+  std::vector<Ref<Component>> _routineOwners;
   std::string _sceneLoadError;
   int _traversalDepth = 0;
   bool _quitRequested = false;

@@ -24,6 +24,12 @@ class Lifecycle {
   static void CallTriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
   static void CallTriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
   static void AdvanceRoutines(Component& c, bool endOfFrame) { c.AdvanceRoutines(endOfFrame); }
+  // True when the world may drop the component from its list of routine owners.
+  static bool ReleaseIfIdle(Component& c) {
+    if (c.RunningRoutines() > 0 || !c._startedWhileAdvancing.empty()) return false;
+    c._listedAsRoutineOwner = false;
+    return true;
+  }
   static bool IsDestroyed(const Component& c) { return c._destroyed; }
   static bool IsLive(const Component& c) { return c._live; }
 };
