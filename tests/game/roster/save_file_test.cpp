@@ -113,7 +113,8 @@ TEST_F(SaveFileTest, MissingMemberReadsAsZeroAndTheNextWriteAddsIt) {
   EXPECT_EQ(read.jumpForce, 0.0f);
 
   WriteSaveFile(path, read, OpenMode::OpenExisting);
-  const DecodedSaveMessage rewritten = DecodeSaveMessage(Bytes(path));
+  const std::string bytes = Bytes(path);
+  const DecodedSaveMessage rewritten = DecodeSaveMessage(bytes);
   ASSERT_TRUE(rewritten.ok());
   EXPECT_NE(rewritten.text.find(R"("jumpForce":0.0,)"), std::string::npos);
 }
