@@ -47,8 +47,6 @@ class Roster {
   // Rewrites the owned-horses file when it exists.
   void UpdateOwnedHorsesFile();
 
-  const std::filesystem::path& dataFolder() const { return _dataFolder; }
-
  private:
   void LoadOwnedHorses();
   void KeepIndexConsistent();
