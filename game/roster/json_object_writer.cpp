@@ -6,8 +6,9 @@
 namespace furlong::roster {
 namespace {
 
+constexpr char kHex[] = "0123456789abcdef";
+
 void AppendEscaped(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
   out.push_back('"');
   for (const char c : text) {
     switch (c) {
