@@ -1,0 +1,35 @@
+#include "game/screen/screen_controller.h"
+
+#include "engine/world.h"
+
+namespace game {
+
+void ScreenController::ShowLoading(bool shown) {
+  if (loading) loading->SetActive(shown);
+}
+
+void ScreenController::BeginStartUp(double realSeconds) {
+  StartRoutine([](ScreenController& self, double seconds) -> engine::Routine {
+    self.ShowLoading(true);
+    co_await engine::WaitRealSeconds(seconds);
+    self.Initialize();
+    self.ShowLoading(false);
+  }(*this, realSeconds));
+}
+
+void ScreenController::LoadSceneDelay(std::string sceneName, double seconds) {
+  _switchingScene = true;
+  StartRoutine([](ScreenController& self, std::string scene, double wait) -> engine::Routine {
+    self.ShowLoading(true);
+    co_await engine::WaitSeconds(wait);
+    self.world().LoadScene(scene);
+  }(*this, std::move(sceneName), seconds));
+}
+
+void ScreenController::AssignButtonFunctionality(engine::Button& button,
+                                                 std::function<void()> handler) {
+  button.onClick.RemoveAllListeners();
+  button.onClick.AddListener(std::move(handler));
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "engine/ui.h"
+
+namespace game {
+
+// What every screen's controller shares: the start-up behind the loading overlay, the delayed
+// scene switch and the button wiring.
+class ScreenController : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> loading;
+
+  // Shows the loading overlay, waits `seconds` of game time and loads the named scene.
+  void LoadSceneDelay(std::string sceneName, double seconds);
+  bool switchingScene() const { return _switchingScene; }
+
+  // Binds the one handler: removes every handler of the button, then adds this one.
+  static void AssignButtonFunctionality(engine::Button& button, std::function<void()> handler);
+
+ protected:
+  // Shows the loading overlay, waits `realSeconds` of real time, runs Initialize() and hides
+  // the overlay again.
+  void BeginStartUp(double realSeconds = 0.5);
+  virtual void Initialize() {}
+
+ private:
+  void ShowLoading(bool shown);
+
+  bool _switchingScene = false;
+};
+
+}  // namespace game
