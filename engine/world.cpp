@@ -329,9 +329,16 @@ void World::BuildScene(const std::string& name, bool additive) {
     _loaded.push_back(std::move(scene));
   else
     _loaded.insert(_loaded.begin(), std::move(scene));
-  // Parents were created before their children, so creation order wakes parents first.
-  for (size_t i = 0; i < built._components.size(); ++i)
-    if (auto* c = built._components[i]) Lifecycle::Activate(*c);
+  // Parents were created before their children, so creation order wakes parents first. An Awake
+  // may move its object to the persistent scene or destroy it, so the list is copied and
+  // destruction waits until every component is awake.
+  const std::vector<Component*> created = built._components;
+  {
+    const TraversalGuard guard(_traversalDepth);
+    for (auto* c : created)
+      if (c) Lifecycle::Activate(*c);
+  }
+  if (!InTraversal()) FlushDestroyed();
 }
 
 }  // namespace engine
