@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace furlong::services {
+
+// The service settings: ad unit ids, the mediation key, and what the web-analytics hits and the
+// reminders name the app by. They come from services.json, never from the code, and are never
+// written to the log.
+class AddIds {
+ public:
+  static inline std::string AppLovinInterstitialId;
+  static inline std::string AppLovinRVId;
+  static inline std::string ApplovinSdkKey;
+  static inline std::string propertyID;
+  static inline std::string AppName;
+  static inline std::string Package;
+  static inline int32_t Bundle = 0;
+
+  // Sets every setting from contentFolder/services.json, then from dataFolder/services.json
+  // entry by entry when that file exists. Entries missing from both are empty (Bundle 0).
+  // A malformed file throws std::runtime_error naming the file and the entry, and leaves
+  // every setting empty.
+  static void Load(const std::filesystem::path& contentFolder,
+                   const std::filesystem::path& dataFolder);
+};
+
+}  // namespace furlong::services
