@@ -21,10 +21,13 @@ void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;
   if (_gameObject->scene()._building) return;
-  if (enabled)
-    Lifecycle::Activate(*this);
-  else
-    Lifecycle::Deactivate(*this);
+  // A callback may destroy this very component; the destruction waits until it has returned.
+  world().Dispatch([this, enabled] {
+    if (enabled)
+      Lifecycle::Activate(*this);
+    else
+      Lifecycle::Deactivate(*this);
+  });
 }
 
 RoutineId Component::StartRoutine(Routine routine) {
@@ -92,7 +95,7 @@ World& GameObject::world() const {
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   _activeSelf = active;
-  RefreshActiveInHierarchy();
+  world().Dispatch([this] { RefreshActiveInHierarchy(); });
 }
 
 void GameObject::RefreshActiveInHierarchy() {
@@ -115,7 +118,7 @@ void GameObject::SetParent(GameObject* parent) {
   if (_parent) std::erase(_parent->_children, this);
   _parent = parent;
   if (_parent) _parent->_children.push_back(this);
-  RefreshActiveInHierarchy();
+  world().Dispatch([this] { RefreshActiveInHierarchy(); });
 }
 
 GameObject* GameObject::FindChild(std::string_view childName) const {
@@ -141,7 +144,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
   Component* raw = component.get();
   _components.push_back(std::move(component));
   _scene->_components.push_back(raw);
-  if (!_scene->_building) Lifecycle::Activate(*raw);
+  if (!_scene->_building) world().Dispatch([raw] { Lifecycle::Activate(*raw); });
 }
 
 }  // namespace engine

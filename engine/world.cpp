@@ -39,7 +39,9 @@ World::World(WorldSettings settings)
     : _dataFolder(std::move(settings.dataFolder)),
       _random(settings.seed),
       _prefs(_dataFolder / "prefs.json"),
-      _persistent(std::make_unique<Scene>(*this, "DontDestroyOnLoad")) {
+      _persistent(std::make_unique<Scene>(*this, "DontDestroyOnLoad")),
+      _links(settings.openLinks ? LinkOpener::Mode::Launch : LinkOpener::Mode::Record,
+             ProcessSearchPath()) {
   _current = this;
 }
 
@@ -316,6 +318,7 @@ void World::BuildScene(const std::string& name, bool additive) {
   auto scene = std::make_unique<Scene>(*this, name);
   scene->_building = true;
   try {
+    const TraversalGuard guard(_traversalDepth);
     _builders.at(name)(*scene);
   } catch (const std::exception& error) {
     _sceneLoadError = "Scene '" + name + "' failed to build: " + error.what();

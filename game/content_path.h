@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-namespace game {
+namespace furlong {
 
 // Folder of the data files we author; FURLONG_CONTENT_DIR overrides the built-in location.
 std::filesystem::path ContentFolder();
 
-}  // namespace game
+}  // namespace furlong

@@ -2,7 +2,7 @@
 
 #include "engine/world.h"
 
-namespace game {
+namespace furlong {
 
 void ScreenController::ShowLoading(bool shown) {
   if (loading) loading->SetActive(shown);
@@ -32,4 +32,4 @@ void ScreenController::AssignButtonFunctionality(engine::Button& button,
   button.onClick.AddListener(std::move(handler));
 }
 
-}  // namespace game
+}  // namespace furlong

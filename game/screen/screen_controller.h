@@ -6,12 +6,13 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/ui.h"
+#include "game/services/screen_services.h"
 
-namespace game {
+namespace furlong {
 
 // What every screen's controller shares: the start-up behind the loading overlay, the delayed
-// scene switch and the button wiring.
-class ScreenController : public engine::Component {
+// scene switch, the button wiring and the service wrappers.
+class ScreenController : public engine::Component, public services::ScreenServices {
  public:
   engine::Ref<engine::GameObject> loading;
 
@@ -34,4 +35,4 @@ class ScreenController : public engine::Component {
   bool _switchingScene = false;
 };
 
-}  // namespace game
+}  // namespace furlong

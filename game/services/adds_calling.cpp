@@ -16,7 +16,7 @@ void AddsCalling::Awake() {
   if (!ClaimServiceInstance(_instance, *this)) return;
   // Bad service settings must not stop the game: the services then run with empty ids.
   try {
-    AddIds::Load(game::ContentFolder(), world().dataFolder());
+    AddIds::Load(furlong::ContentFolder(), world().dataFolder());
   } catch (const std::runtime_error& error) {
     engine::LogError(error.what());
   }

@@ -6,7 +6,7 @@
 
 namespace {
 
-struct DemoScreen : game::ScreenController {
+struct DemoScreen : furlong::ScreenController {
   int initialized = 0;
   void Start() override { BeginStartUp(); }
   void Initialize() override { ++initialized; }
@@ -58,7 +58,7 @@ TEST(AssignButtonFunctionality, LeavesExactlyTheOneHandler) {
   int first = 0, second = 0;
   button.onClick.AddListener([&] { ++first; });
   button.onClick.AddListener([&] { ++first; });
-  game::ScreenController::AssignButtonFunctionality(button, [&] { ++second; });
+  furlong::ScreenController::AssignButtonFunctionality(button, [&] { ++second; });
   button.onClick.Invoke();
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 1);
