@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -37,5 +39,13 @@ struct HorseData {
 
   bool operator==(const HorseData&) const = default;
 };
+
+// The five skills in the order in which generation and breeding visit them.
+inline constexpr std::array<float HorseData::*, 5> kSkills{
+    &HorseData::maxSpeed, &HorseData::acceleration, &HorseData::maxStamina, &HorseData::sprintForce,
+    &HorseData::jumpForce};
+
+// Pattern-spot groups of a generated horse: the length of `spotsActive`.
+inline constexpr size_t kSpotGroupCount = 6;
 
 }  // namespace furlong::roster

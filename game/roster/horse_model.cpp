@@ -1,0 +1,34 @@
+#include "game/roster/horse_model.h"
+
+#include <utility>
+
+#include "game/roster/horse_data.h"
+
+namespace furlong::roster {
+namespace {
+
+engine::Renderer& AddPart(engine::World& world, const char* name, engine::GameObject& model,
+                          std::string_view mesh,
+                          const std::shared_ptr<engine::Material>& material) {
+  auto& renderer = world.CreateObject(name, &model).AddComponent<engine::Renderer>();
+  renderer.mesh = mesh;
+  renderer.sharedMaterials = {material};
+  return renderer;
+}
+
+}  // namespace
+
+HorseMaterialChanges& BuildHorseModel(engine::World& world, std::string name,
+                                      engine::GameObject* parent,
+                                      const std::shared_ptr<engine::Material>& material) {
+  engine::GameObject& model = world.CreateObject(std::move(name), parent);
+  auto& dressing = model.AddComponent<HorseMaterialChanges>();
+  dressing.meshMain = {AddPart(world, "Body", model, engine::kHorseBodyMesh, material)};
+  dressing.meshPattern = {AddPart(world, "Pattern", model, kHorsePatternMesh, material)};
+  dressing.meshTail = {AddPart(world, "Tail", model, engine::kHorseTailMesh, material)};
+  for (size_t i = 1; i <= kSpotGroupCount; ++i)
+    dressing.patternSpots.emplace_back(world.CreateObject("Spot" + std::to_string(i), &model));
+  return dressing;
+}
+
+}  // namespace furlong::roster

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/object.h"
+#include "engine/render.h"
+#include "engine/world.h"
+#include "game/roster/horse_material_changes.h"
+
+namespace furlong::roster {
+
+// The pattern layer drawn over the body.
+inline constexpr std::string_view kHorsePatternMesh = "horse_pattern";
+
+// Builds a horse model, the same in every scene: an object holding HorseMaterialChanges, with
+// children "Body", "Pattern" and "Tail" whose renderers all start from the one material, and
+// the spot objects "Spot1" to "Spot6". Returns the model's dressing component.
+HorseMaterialChanges& BuildHorseModel(engine::World& world, std::string name,
+                                      engine::GameObject* parent,
+                                      const std::shared_ptr<engine::Material>& material);
+
+}  // namespace furlong::roster
