@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/link_opener.h"
+#include "engine/net.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/render.h"
@@ -27,6 +29,8 @@ struct AsyncLoad {
 struct WorldSettings {
   std::filesystem::path dataFolder;
   uint64_t seed = 1;
+  // False keeps links in links().recorded() instead of starting the browser (tests, headless).
+  bool openLinks = false;
 };
 
 // The running game: scenes, the clock and the frame, and the shared platform services.
@@ -43,6 +47,8 @@ class World {
   Clock& clock() { return _clock; }
   const Clock& clock() const { return _clock; }
   Random& random() { return _random; }
+  Net& net() { return _net; }
+  LinkOpener& links() { return _links; }
   Prefs& prefs() { return _prefs; }
   TextureLibrary& textures() { return _textures; }
   const TextureLibrary& textures() const { return _textures; }
@@ -140,6 +146,8 @@ class World {
   std::string _sceneLoadError;
   int _traversalDepth = 0;
   bool _quitRequested = false;
+  Net _net;
+  LinkOpener _links;
 };
 
 }  // namespace engine
