@@ -11,6 +11,14 @@
 
 namespace engine {
 
+// Texture slots of the horse shader.
+inline constexpr std::string_view kMainTexSlot = "_MainTex";
+inline constexpr std::string_view kMatCapMaskSlot = "_MatCapMask";
+
+// Meshes the window draws as a 2D horse figure: the body, and the tail beside it.
+inline constexpr std::string_view kHorseBodyMesh = "horse_body";
+inline constexpr std::string_view kHorseTailMesh = "horse_tail";
+
 // What a texture looks like to the drawing code. Textures are content entries by name.
 struct TextureInfo {
   Color color;

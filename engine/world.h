@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/link_opener.h"
 #include "engine/net.h"
@@ -52,6 +53,8 @@ class World {
   Prefs& prefs() { return _prefs; }
   TextureLibrary& textures() { return _textures; }
   const TextureLibrary& textures() const { return _textures; }
+  AudioListener& audioListener() { return _audioListener; }
+  const AudioListener& audioListener() const { return _audioListener; }
   const std::filesystem::path& dataFolder() const { return _dataFolder; }
 
   // --- scenes ---
@@ -133,6 +136,7 @@ class World {
   Random _random;
   Prefs _prefs;
   TextureLibrary _textures;
+  AudioListener _audioListener;
   std::map<std::string, SceneBuilder, std::less<>> _builders;
   std::unique_ptr<Scene> _persistent;
   std::vector<std::unique_ptr<Scene>> _loaded;

@@ -1,0 +1,93 @@
+#include "app/horse_figure.h"
+
+#include <algorithm>
+
+#include "app/ui_look.h"
+#include "engine/render.h"
+
+namespace app {
+namespace {
+
+struct PartColours {
+  engine::Color lit;
+  engine::Color shade;
+};
+
+PartColours ColoursOf(const engine::Renderer& renderer, const engine::TextureLibrary& textures) {
+  const engine::Material* material =
+      renderer.sharedMaterials.empty() ? nullptr : renderer.sharedMaterials.front().get();
+  if (!material) return {};
+  const engine::TextureInfo main = textures.Find(material->GetTexture(engine::kMainTexSlot));
+  const engine::TextureInfo mask = textures.Find(material->GetTexture(engine::kMatCapMaskSlot));
+  const engine::Color lit = Multiply(main.color, material->color);
+  const float dim = 1 - std::clamp(mask.shade, 0.0f, 1.0f);
+  return {lit, {lit.r * dim, lit.g * dim, lit.b * dim, lit.a}};
+}
+
+const engine::Renderer* TailBeside(const engine::GameObject& body) {
+  if (!body.parent()) return nullptr;
+  for (const auto* sibling : body.parent()->children()) {
+    const auto* renderer = sibling->GetComponent<engine::Renderer>();
+    if (renderer && renderer->isActiveAndEnabled() && renderer->mesh == engine::kHorseTailMesh)
+      return renderer;
+  }
+  return nullptr;
+}
+
+float WorldScale(const engine::GameObject& object) {
+  float scale = object.localScale.y;
+  for (const auto* up = object.parent(); up; up = up->parent()) scale *= up->localScale.y;
+  return scale;
+}
+
+engine::Quat Inverse(engine::Quat q) {
+  return {-q.x, -q.y, -q.z, q.w};
+}
+
+struct Placed {
+  float depth;
+  HorseFigure figure;
+};
+
+}  // namespace
+
+std::vector<HorseFigure> SeenHorseFigures(const engine::World& world, engine::Vec2 canvasSize) {
+  const engine::Camera* camera = engine::ActiveCamera(world);
+  if (!camera) return {};
+  const engine::GameObject& eye = camera->gameObject();
+  const engine::Quat toView = Inverse(eye.WorldRotation());
+  const engine::Vec3 eyePosition = eye.WorldPosition();
+  const engine::Vec2 centre = canvasSize * 0.5f;
+
+  std::vector<Placed> placed;
+  world.ForEachObject([&](engine::GameObject& object) {
+    const auto* body = object.GetComponent<engine::Renderer>();
+    if (!body || !body->isActiveAndEnabled() || body->mesh != engine::kHorseBodyMesh) return;
+    if (!camera->Sees(object)) return;
+    const engine::Vec3 view = toView.Rotate(object.WorldPosition() - eyePosition);
+    const engine::Vec3 forward = toView.Rotate(object.WorldRotation().Rotate({0, 0, 1}));
+    const PartColours bodyColours = ColoursOf(*body, world.textures());
+
+    HorseFigure figure;
+    figure.ground = centre + engine::Vec2{view.x, -view.y} * camera->pixelsPerUnit;
+    figure.unit = camera->pixelsPerUnit * WorldScale(object);
+    figure.facingLeft = forward.x < 0;
+    figure.body = bodyColours.lit;
+    figure.bodyShade = bodyColours.shade;
+    if (const auto* tail = TailBeside(object)) {
+      const PartColours tailColours = ColoursOf(*tail, world.textures());
+      figure.tail = tailColours.lit;
+      figure.tailShade = tailColours.shade;
+    }
+    placed.push_back({view.z, figure});
+  });
+  std::ranges::stable_sort(placed,
+                           [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
+
+  std::vector<HorseFigure> figures;
+  figures.reserve(placed.size());
+  for (auto& entry : placed) figures.push_back(entry.figure);
+  return figures;
+}
+
+}  // namespace app

@@ -1,0 +1,80 @@
+#include "app/options.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "app/quoted.h"
+
+namespace app {
+namespace {
+
+constexpr std::array<std::string_view, 5> kValueFlags{"--data-dir", "--scene", "--script", "--seed",
+                                                      "--frames"};
+
+template <class Int>
+std::optional<Int> ParseInteger(std::string_view text) {
+  Int value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// Stores the value of one of kValueFlags; returns what is wrong with the value, or nothing.
+std::string SetValue(Options& options, std::string_view flag, std::string_view value) {
+  const std::string quoted = Quoted(value);
+  if (flag == "--data-dir") {
+    options.dataDir = std::string(value);
+  } else if (flag == "--scene") {
+    options.scene = std::string(value);
+  } else if (flag == "--script") {
+    options.script = std::string(value);
+  } else if (flag == "--seed") {
+    options.seed = ParseInteger<uint64_t>(value);
+    if (!options.seed) return "--seed expects a whole number, found " + quoted;
+  } else {
+    options.frames = ParseInteger<int64_t>(value);
+    if (!options.frames || *options.frames < 0)
+      return "--frames expects a count of frames, found " + quoted;
+  }
+  return {};
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(std::span<const std::string_view> args) {
+  ParsedOptions parsed;
+  Options& options = parsed.options;
+  for (size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
+    const std::string_view arg = args[i];
+    const size_t equals = arg.find('=');
+    const std::string_view flag = arg.substr(0, equals);
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--help") {
+      options.help = true;
+    } else if (std::ranges::find(kValueFlags, flag) == kValueFlags.end()) {
+      parsed.error = "unknown argument " + Quoted(arg);
+    } else if (equals != std::string_view::npos) {
+      parsed.error = SetValue(options, flag, arg.substr(equals + 1));
+    } else if (i + 1 < args.size()) {
+      parsed.error = SetValue(options, flag, args[++i]);
+    } else {
+      parsed.error = std::string(flag) + " needs a value";
+    }
+  }
+  return parsed;
+}
+
+std::string Usage() {
+  return "usage: furlong [options]\n"
+         "  --headless        run without a window, at 1/60 s a frame, as fast as possible\n"
+         "  --script FILE     run the commands in FILE, then quit\n"
+         "  --scene NAME      start in the scene NAME\n"
+         "  --data-dir DIR    keep saves and settings in DIR\n"
+         "  --seed N          seed the random source with N\n"
+         "  --frames N        quit after N frames\n"
+         "  --help            show this text\n";
+}
+
+}  // namespace app

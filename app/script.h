@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+// The frame every script and headless run steps by.
+inline constexpr double kScriptFrameSeconds = 1.0 / 60;
+
+enum class Verb {
+  Wait,
+  Click,
+  TryClick,
+  Press,
+  Release,
+  ExpectScene,
+  ExpectActive,
+  ExpectInactive,
+  ExpectText,
+  ExpectMatch,
+  ExpectPref,
+  SetPref,
+  Screenshot,
+  Quit,
+};
+
+// One line of a script, checked and ready to run.
+struct ScriptCommand {
+  int line = 0;
+  Verb verb = Verb::Quit;
+  std::string name;  // object, scene, pref key or file
+  std::string text;  // expected text, or the pattern as written
+  std::regex pattern;
+  int64_t frames = 0;
+  int32_t value = 0;
+};
+
+struct ParsedScript {
+  std::vector<ScriptCommand> commands;
+  std::string error;  // "script line N: ..." for the first malformed line; empty when none
+};
+
+// One command per line; blank lines and lines starting with '#' are skipped.
+ParsedScript ParseScript(std::string_view text);
+
+}  // namespace app

@@ -1,0 +1,173 @@
+#include "app/script_runner.h"
+
+#include "app/quoted.h"
+#include "engine/ui.h"
+
+namespace app {
+namespace {
+
+std::string NoActiveObject(std::string_view name) {
+  return "found no active object named " + Quoted(name);
+}
+
+// A finger goes to the button before it touches it, so the button shows its hover and
+// pressed looks as it would for a person.
+void PointAt(engine::UiPointer& pointer, const engine::Button& button) {
+  if (const auto* rect = button.gameObject().GetComponent<engine::UiRect>())
+    pointer.Move(rect->Resolve(pointer.canvasSize()).Center());
+}
+
+// The shown text of an object: its label, else its button's caption.
+const std::string* ShownText(const engine::GameObject& object) {
+  if (const auto* label = object.GetComponent<engine::Label>()) return &label->text;
+  if (const auto* button = object.GetComponent<engine::Button>()) return &button->caption;
+  return nullptr;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, engine::World& world,
+                           engine::UiPointer& pointer, ScriptHost& host)
+    : _commands(std::move(commands)), _world(world), _pointer(pointer), _host(host) {}
+
+ScriptState ScriptRunner::Advance() {
+  while (_state == ScriptState::Running) {
+    if (_framesOwed > 0) {
+      --_framesOwed;
+      return _state;
+    }
+    if (_next == _commands.size()) {
+      _state = ScriptState::Finished;
+      break;
+    }
+    const ScriptCommand& command = _commands[_next++];
+    _line = command.line;
+    if (const auto problem = Execute(command)) {
+      _failure = "script line " + std::to_string(command.line) + ": " + *problem;
+      _state = ScriptState::Failed;
+    }
+  }
+  return _state;
+}
+
+std::optional<std::string> ScriptRunner::Execute(const ScriptCommand& command) {
+  switch (command.verb) {
+    case Verb::Wait:
+      _framesOwed = command.frames;
+      return std::nullopt;
+    case Verb::Click:
+      return ClickCommand(command, false);
+    case Verb::TryClick:
+      return ClickCommand(command, true);
+    case Verb::Press:
+      return PressCommand(command);
+    case Verb::Release:
+      return ReleaseCommand(command);
+    case Verb::ExpectScene:
+      return ExpectSceneCommand(command);
+    case Verb::ExpectActive:
+    case Verb::ExpectInactive:
+      return ExpectActivityCommand(command);
+    case Verb::ExpectText:
+    case Verb::ExpectMatch:
+      return ExpectTextCommand(command);
+    case Verb::ExpectPref:
+      return ExpectPrefCommand(command);
+    case Verb::SetPref:
+      _world.prefs().SetInt(command.name, command.value);
+      return std::nullopt;
+    case Verb::Screenshot:
+      if (const auto problem = _host.Screenshot(command.name))
+        return "expected a screenshot in " + Quoted(command.name) + ", found " + *problem;
+      return std::nullopt;
+    case Verb::Quit:
+      _world.RequestQuit();
+      _state = ScriptState::Finished;
+      return std::nullopt;
+  }
+  return "expected a known command, found another";
+}
+
+std::optional<std::string> ScriptRunner::ClickCommand(const ScriptCommand& command, bool optional) {
+  const std::string expected = "expected a click on " + Quoted(command.name) + ", ";
+  engine::GameObject* object = _world.FindObject(command.name);
+  auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+  if (!button) {
+    if (optional) return std::nullopt;
+    return expected + (object ? "found it is not a button" : NoActiveObject(command.name));
+  }
+  const engine::ClickOutcome outcome = _pointer.Reachable(*button);
+  if (outcome != engine::ClickOutcome::Clicked)
+    return optional ? std::nullopt
+                    : std::optional(expected + "found it " + engine::Describe(outcome));
+  PointAt(_pointer, *button);
+  _pointer.Click(*button);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::PressCommand(const ScriptCommand& command) {
+  const std::string expected = "expected to hold " + Quoted(command.name) + ", ";
+  if (const engine::Button* held = _pointer.pressed())
+    return expected + "found " + Quoted(held->gameObject().name) + " held already";
+  engine::GameObject* object = _world.FindObject(command.name);
+  auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+  if (!button)
+    return expected + (object ? "found it is not a button" : NoActiveObject(command.name));
+  const engine::ClickOutcome outcome = _pointer.Reachable(*button);
+  if (outcome != engine::ClickOutcome::Clicked)
+    return expected + "found it " + engine::Describe(outcome);
+  PointAt(_pointer, *button);
+  _pointer.Press(*button);
+  return std::nullopt;
+}
+
+std::optional<std::string> ScriptRunner::ReleaseCommand(const ScriptCommand& command) {
+  const engine::Button* held = _pointer.pressed();
+  if (held && held->gameObject().name == command.name) {
+    _pointer.Release();
+    return std::nullopt;
+  }
+  return "expected " + Quoted(command.name) + " to be held, found " +
+         (held ? Quoted(held->gameObject().name) + " held" : "nothing held");
+}
+
+std::optional<std::string> ScriptRunner::ExpectSceneCommand(const ScriptCommand& command) const {
+  const engine::Scene* scene = _world.ActiveScene();
+  if (scene && scene->name() == command.name) return std::nullopt;
+  return "expected scene " + Quoted(command.name) + ", found " +
+         (scene ? Quoted(scene->name()) : "no scene loaded");
+}
+
+std::optional<std::string> ScriptRunner::ExpectActivityCommand(const ScriptCommand& command) const {
+  const bool active = _world.FindObject(command.name) != nullptr;
+  if (command.verb == Verb::ExpectActive) {
+    if (active) return std::nullopt;
+    return "expected " + Quoted(command.name) + " to be active, " + NoActiveObject(command.name);
+  }
+  if (!active) return std::nullopt;
+  return "expected " + Quoted(command.name) + " to be inactive, found it active";
+}
+
+std::optional<std::string> ScriptRunner::ExpectTextCommand(const ScriptCommand& command) const {
+  const bool exact = command.verb == Verb::ExpectText;
+  const std::string expected =
+      "expected " + Quoted(command.name) +
+      (exact ? " to show " + Quoted(command.text) : " to match /" + command.text + "/") + ", ";
+  const engine::GameObject* object = _world.FindObject(command.name);
+  if (!object) return expected + NoActiveObject(command.name);
+  const std::string* text = ShownText(*object);
+  if (!text) return expected + "found no label on it";
+  const bool matches = exact ? *text == command.text : std::regex_search(*text, command.pattern);
+  if (matches) return std::nullopt;
+  return expected + "found " + Quoted(*text);
+}
+
+std::optional<std::string> ScriptRunner::ExpectPrefCommand(const ScriptCommand& command) const {
+  const engine::Prefs& prefs = _world.prefs();
+  const int32_t value = prefs.GetInt(command.name);
+  if (value == command.value) return std::nullopt;
+  return "expected pref " + Quoted(command.name) + " to be " + std::to_string(command.value) +
+         ", found " + (prefs.HasKey(command.name) ? std::to_string(value) : "no value stored");
+}
+
+}  // namespace app

@@ -1,0 +1,146 @@
+#include "app/window/audio_player.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "app/clip_store.h"
+#include "engine/log.h"
+
+namespace app {
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
+constexpr Uint16 kBufferFrames = 1024;
+
+// Holds the device's lock for one block.
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID device) : _device(device) { SDL_LockAudioDevice(_device); }
+  ~DeviceLock() { SDL_UnlockAudioDevice(_device); }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID _device;
+};
+
+}  // namespace
+
+AudioPlayer::AudioPlayer(std::filesystem::path dataFolder) : _dataFolder(std::move(dataFolder)) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    engine::Log(std::string("No sound device (") + SDL_GetError() + "); the game runs silent");
+    return;
+  }
+  SDL_AudioSpec wanted{};
+  wanted.freq = kFrequency;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = kChannels;
+  wanted.samples = kBufferFrames;
+  wanted.callback = &AudioPlayer::MixCallback;
+  wanted.userdata = this;
+  _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &_spec, 0);
+  if (_device == 0) {
+    engine::Log(std::string("No sound device (") + SDL_GetError() + "); the game runs silent");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  SDL_PauseAudioDevice(_device, 0);
+}
+
+AudioPlayer::~AudioPlayer() {
+  if (_device == 0) return;
+  SDL_CloseAudioDevice(_device);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioPlayer::MixCallback(void* self, Uint8* stream, int length) {
+  static_cast<AudioPlayer*>(self)->Mix(reinterpret_cast<float*>(stream),
+                                       static_cast<size_t>(length) / sizeof(float));
+}
+
+void AudioPlayer::Mix(float* out, size_t count) {
+  std::fill(out, out + count, 0.0f);
+  if (_paused) return;
+  for (Voice& voice : _voices) {
+    if (!voice.samples || voice.samples->empty()) continue;
+    const std::vector<float>& samples = *voice.samples;
+    for (size_t i = 0; i < count && voice.cursor < samples.size(); ++i) {
+      out[i] += samples[voice.cursor++] * voice.gain;
+      if (voice.loop && voice.cursor == samples.size()) voice.cursor = 0;
+    }
+  }
+  for (size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+AudioPlayer::Samples AudioPlayer::Clip(const std::string& name) {
+  if (const auto known = _clips.find(name); known != _clips.end()) return known->second;
+  Samples& samples = _clips[name];  // a clip that fails stays empty and is not retried
+  const auto file = ClipFile(_dataFolder, name);
+  SDL_AudioSpec spec{};
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  if (!file || !SDL_LoadWAV(file->c_str(), &spec, &buffer, &length)) {
+    engine::LogError("Cannot load the sound clip '" + name + "': " + SDL_GetError());
+    return samples;
+  }
+  SDL_AudioCVT convert;
+  const int built = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, _spec.format,
+                                      _spec.channels, _spec.freq);
+  std::vector<Uint8> bytes;
+  if (built >= 0) {
+    bytes.resize(static_cast<size_t>(length) * static_cast<size_t>(convert.len_mult));
+    std::memcpy(bytes.data(), buffer, length);
+    convert.buf = bytes.data();
+    convert.len = static_cast<int>(length);
+  }
+  SDL_FreeWAV(buffer);
+  if (built < 0 || (built == 1 && SDL_ConvertAudio(&convert) != 0)) {
+    engine::LogError("Cannot convert the sound clip '" + name + "': " + SDL_GetError());
+    return samples;
+  }
+  const size_t converted = static_cast<size_t>(built == 1 ? convert.len_cvt : convert.len);
+  const auto* floats = reinterpret_cast<const float*>(bytes.data());
+  samples = std::make_shared<const std::vector<float>>(floats, floats + converted / sizeof(float));
+  return samples;
+}
+
+AudioPlayer::Voice* AudioPlayer::VoiceOf(const engine::AudioSource& source) {
+  for (Voice& voice : _voices)
+    if (voice.source.get() == &source) return &voice;
+  return nullptr;
+}
+
+void AudioPlayer::Sync(engine::World& world) {
+  if (_device == 0) return;
+  std::vector<engine::AudioSource*> playing;
+  world.ForEachObject([&](engine::GameObject& object) {
+    for (const auto& component : object.components())
+      if (auto* source = dynamic_cast<engine::AudioSource*>(component.get());
+          source && source->isActiveAndEnabled() && source->isPlaying() && !source->clip.empty())
+        playing.push_back(source);
+  });
+  // Clips load outside the lock: the first use of one may synthesise it.
+  std::vector<Samples> clips;
+  for (auto* source : playing) clips.push_back(Clip(source->clip));
+
+  const engine::AudioListener& listener = world.audioListener();
+  const DeviceLock lock(_device);
+  _paused = listener.pause;
+  for (Voice& voice : _voices) voice.seen = false;
+  for (size_t i = 0; i < playing.size(); ++i) {
+    engine::AudioSource& source = *playing[i];
+    Voice* voice = VoiceOf(source);
+    if (!voice) voice = &_voices.emplace_back();
+    if (voice->source.get() != &source || voice->playCount != source.playCount() ||
+        voice->clip != source.clip) {
+      *voice = Voice{&source, source.clip, source.playCount(), clips[i]};
+    }
+    voice->loop = source.loop;
+    voice->gain = std::clamp(source.volume, 0.0f, 1.0f) * std::clamp(listener.volume, 0.0f, 1.0f);
+    voice->seen = true;
+  }
+  std::erase_if(_voices, [](const Voice& voice) { return !voice.seen; });
+}
+
+}  // namespace app

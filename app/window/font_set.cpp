@@ -1,0 +1,46 @@
+#include "app/window/font_set.h"
+
+#include <imgui.h>
+
+#include <array>
+
+#include "engine/files.h"
+#include "engine/log.h"
+
+namespace app {
+namespace {
+
+constexpr std::array<float, 8> kSizes{13, 17, 22, 28, 36, 46, 60, 78};
+// A font a little smaller than asked for may be scaled up before a larger one is used.
+constexpr float kLargestUpscale = 1.1f;
+// Latin with its supplement, general punctuation (dashes, quotes) and the euro sign.
+constexpr ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x20AC, 0x20AC, 0};
+
+}  // namespace
+
+FontSet::FontSet(const std::filesystem::path& file) {
+  ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  if (engine::FileExists(file)) {
+    ImFontConfig config;
+    // Each size is rasterised for itself, so oversampling would only grow the atlas.
+    config.OversampleH = 1;
+    config.OversampleV = 1;
+    config.PixelSnapH = true;
+    for (const float size : kSizes)
+      if (ImFont* font = atlas.AddFontFromFileTTF(file.c_str(), size, &config, kGlyphRanges))
+        _fonts.push_back(font);
+  }
+  if (_fonts.empty()) {
+    engine::LogError("Cannot load the font " + file.string() + "; using the built-in one");
+    _fonts.push_back(atlas.AddFontDefault());
+  }
+  ImGui::GetIO().FontDefault = Pick(16);
+}
+
+ImFont* FontSet::Pick(float pixelSize) const {
+  for (ImFont* font : _fonts)
+    if (font->FontSize * kLargestUpscale >= pixelSize) return font;
+  return _fonts.back();
+}
+
+}  // namespace app

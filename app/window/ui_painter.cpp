@@ -1,0 +1,156 @@
+#include "app/window/ui_painter.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "app/ui_look.h"
+#include "app/window/paint_util.h"
+
+namespace app {
+namespace {
+
+constexpr float kButtonRounding = 10;
+constexpr float kButtonCaptionSize = 24;
+constexpr engine::Color kCaptionColor{0.1f, 0.12f, 0.16f, 1};
+constexpr engine::Color kButtonEdge{0, 0, 0, 0.25f};
+constexpr engine::Color kSliderTrack{0.35f, 0.38f, 0.45f, 1};
+constexpr engine::Color kSliderFill{0.33f, 0.67f, 0.95f, 1};
+constexpr engine::Color kSliderHandle{0.97f, 0.97f, 0.97f, 1};
+
+// Breaks the text at explicit newlines and where a word would pass the width.
+std::vector<std::string_view> WrapLines(const ImFont& font, float scale, std::string_view text,
+                                        float width) {
+  std::vector<std::string_view> lines;
+  const char* begin = text.data();
+  const char* const end = begin + text.size();
+  while (begin < end) {
+    const char* wrap = font.CalcWordWrapPositionA(scale, begin, end, width);
+    if (wrap == begin) ++wrap;  // a word wider than the box still shows
+    const char* lineEnd = std::find(begin, wrap, '\n');
+    lines.emplace_back(begin, static_cast<size_t>(lineEnd - begin));
+    begin = lineEnd;
+    if (begin < end && *begin == '\n') {
+      ++begin;
+    } else {
+      while (begin < end && *begin == ' ') ++begin;
+    }
+  }
+  return lines;
+}
+
+struct Painter {
+  ImDrawList& draw;
+  const engine::World& world;
+  const engine::UiPointer& pointer;
+  const CanvasView& view;
+  const FontSet& fonts;
+
+  ImVec2 Corner(const engine::Rect& rect) const { return ToWindow(view, {rect.x, rect.y}); }
+  ImVec2 FarCorner(const engine::Rect& rect) const {
+    return ToWindow(view, {rect.x + rect.width, rect.y + rect.height});
+  }
+
+  engine::Color TextureTint(const std::string& texture) const {
+    return texture.empty() ? engine::Color{} : world.textures().Find(texture).color;
+  }
+
+  void Visit(const engine::UiVisit& visit) const {
+    const engine::GameObject& object = visit.object;
+    const auto* image = object.GetComponent<engine::Image>();
+    const bool showImage = image && image->isActiveAndEnabled();
+    if (const auto* button = object.GetComponent<engine::Button>();
+        button && button->isActiveAndEnabled()) {
+      const engine::Color tint =
+          showImage ? Multiply(image->color, TextureTint(image->texture)) : engine::Color{};
+      PaintButton(*button, visit, tint);
+    } else if (showImage) {
+      draw.AddRectFilled(
+          Corner(visit.rect), FarCorner(visit.rect),
+          ToImColor(Faded(Multiply(image->color, TextureTint(image->texture)), visit.alpha)));
+    }
+    if (const auto* slider = object.GetComponent<engine::Slider>();
+        slider && slider->isActiveAndEnabled())
+      PaintSlider(*slider, visit);
+    if (const auto* label = object.GetComponent<engine::Label>();
+        label && label->isActiveAndEnabled())
+      PaintText(label->text, visit.rect, label->fontSize, Faded(label->color, visit.alpha),
+                label->align);
+  }
+
+  void PaintButton(const engine::Button& button, const engine::UiVisit& visit,
+                   engine::Color tint) const {
+    const ButtonLook look = LookOf(button, visit, pointer);
+    const engine::Color fill = Faded(Multiply(ButtonFill(button.colors, look), tint), visit.alpha);
+    const float rounding = kButtonRounding * view.scale;
+    draw.AddRectFilled(Corner(visit.rect), FarCorner(visit.rect), ToImColor(fill), rounding);
+    draw.AddRect(Corner(visit.rect), FarCorner(visit.rect),
+                 ToImColor(Faded(kButtonEdge, visit.alpha)), rounding, 0, 1.5f * view.scale);
+    const float captionAlpha = visit.alpha * (look == ButtonLook::Disabled ? 0.5f : 1.0f);
+    const float captionSize = std::min(kButtonCaptionSize, visit.rect.height * 0.45f);
+    PaintText(button.caption, visit.rect, captionSize, Faded(kCaptionColor, captionAlpha),
+              engine::TextAlign::Center);
+  }
+
+  void PaintSlider(const engine::Slider& slider, const engine::UiVisit& visit) const {
+    const engine::Rect& rect = visit.rect;
+    const float fraction = SliderFraction(slider);
+    const float trackHeight = rect.height * 0.3f;
+    const engine::Rect track{rect.x, rect.y + (rect.height - trackHeight) / 2, rect.width,
+                             trackHeight};
+    const engine::Rect filled{track.x, track.y, track.width * fraction, track.height};
+    const bool usable = slider.interactable && visit.interactable;
+    const float alpha = visit.alpha * (usable ? 1.0f : 0.5f);
+    const float rounding = trackHeight / 2 * view.scale;
+    draw.AddRectFilled(Corner(track), FarCorner(track), ToImColor(Faded(kSliderTrack, alpha)),
+                       rounding);
+    draw.AddRectFilled(Corner(filled), FarCorner(filled), ToImColor(Faded(kSliderFill, alpha)),
+                       rounding);
+    const ImVec2 handle = ToWindow(view, {track.x + filled.width, rect.y + rect.height / 2});
+    draw.AddCircleFilled(handle, rect.height / 2 * view.scale,
+                         ToImColor(Faded(kSliderHandle, alpha)));
+    draw.AddCircle(handle, rect.height / 2 * view.scale, ToImColor(Faded(kButtonEdge, alpha)), 0,
+                   1.5f * view.scale);
+  }
+
+  // Wraps the text at word boundaries to the rectangle's width and centres it vertically.
+  void PaintText(std::string_view text, const engine::Rect& rect, float canvasSize,
+                 engine::Color color, engine::TextAlign align) const {
+    if (text.empty() || color.a <= 0) return;
+    const float size = canvasSize * view.scale;
+    ImFont* font = fonts.Pick(size);
+    const float width = rect.width * view.scale;
+
+    const std::vector<std::string_view> lines =
+        WrapLines(*font, size / font->FontSize, text, width);
+    const ImVec2 topLeft = Corner(rect);
+    const ImVec2 bottomRight = FarCorner(rect);
+    float y =
+        topLeft.y + ((bottomRight.y - topLeft.y) - size * static_cast<float>(lines.size())) / 2;
+    draw.PushClipRect(topLeft, bottomRight, true);
+    for (const std::string_view line : lines) {
+      const float lineWidth =
+          font->CalcTextSizeA(size, width + 1, 0, line.data(), line.data() + line.size()).x;
+      float x = topLeft.x;
+      if (align == engine::TextAlign::Center) x += (width - lineWidth) / 2;
+      if (align == engine::TextAlign::Right) x += width - lineWidth;
+      draw.AddText(font, size, ImVec2(x, y), ToImColor(color), line.data(),
+                   line.data() + line.size());
+      y += size;
+    }
+    draw.PopClipRect();
+  }
+};
+
+}  // namespace
+
+void PaintUi(ImDrawList& draw, const engine::World& world, const engine::UiPointer& pointer,
+             const CanvasView& view, const FontSet& fonts) {
+  const Painter painter{draw, world, pointer, view, fonts};
+  engine::VisitUi(world, view.canvasSize,
+                  [&](const engine::UiVisit& visit) { painter.Visit(visit); });
+}
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/canvas_view.h"
+#include "app/window/font_set.h"
+#include "engine/ui_input.h"
+#include "engine/world.h"
+
+struct ImDrawList;
+
+namespace app {
+
+// Draws every active UI object of the loaded scenes back to front: images and panels, buttons
+// in their normal, hover, pressed and disabled looks, sliders and labels, faded by their groups.
+void PaintUi(ImDrawList& draw, const engine::World& world, const engine::UiPointer& pointer,
+             const CanvasView& view, const FontSet& fonts);
+
+}  // namespace app
