@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/object.h"
+
+namespace engine {
+
+// The race controller shows one unit of path distance as 50 metres.
+inline constexpr float kMetresPerPathUnit = 50.0f;
+
+// A smooth curve through waypoints given in its object's local frame. Positions along it are
+// path distances: arc length in world units from the first waypoint.
+class Path : public Component {
+ public:
+  // Replaces the waypoints; a looped path runs on from the last waypoint back to the first.
+  void SetWaypoints(std::vector<Vec3> waypoints, bool looped);
+  const std::vector<Vec3>& waypoints() const { return _waypoints; }
+  bool looped() const { return _looped; }
+
+  // Arc length of the whole curve (of the closed loop when looped).
+  float PathLength() const;
+  // Path distance at which the curve passes waypoint `index`.
+  float WaypointDistance(size_t index) const;
+  // Wraps a distance into [0, length) on a looped path; clamps it to [0, length] on an open one.
+  float StandardizeDistance(float distance) const;
+  // World position at a path distance.
+  Vec3 EvaluatePosition(float distance) const;
+  // Unit world direction of travel at a path distance.
+  Vec3 EvaluateTangent(float distance) const;
+  // World rotation whose +Z follows the path and whose +Y stays as close to world up as it can.
+  Quat EvaluateOrientation(float distance) const;
+  // Path distance of the curve point nearest to a world point.
+  float FindClosestDistance(Vec3 worldPoint) const;
+
+ private:
+  // One cubic piece between two waypoints: a + b u + c u^2 + d u^3 for u in [0, 1].
+  struct Segment {
+    Vec3 a, b, c, d;
+    Vec3 At(float u) const { return a + (b + (c + d * u) * u) * u; }
+    Vec3 Velocity(float u) const { return b + (c * 2 + d * (3 * u)) * u; }
+  };
+  struct Location {
+    size_t segment;
+    float u;
+  };
+
+  void Rebuild();
+  Location Locate(float distance) const;
+
+  std::vector<Vec3> _waypoints;
+  bool _looped = false;
+  std::vector<Segment> _segments;
+  // Curve points at even steps of u and the path distance at each, kSamplesPerSegment per piece.
+  std::vector<Vec3> _samples;
+  std::vector<float> _sampleDistances;
+};
+
+// Carries its object along a path at `speed` path units per second of game time, one move per
+// physics step, and faces it along the path.
+class DollyCart : public Component {
+ public:
+  Ref<Path> path;
+  float speed = 0;
+  // Path distance of the cart: it wraps on a looped path and stops at the ends of an open one.
+  float position = 0;
+
+ protected:
+  void Start() override;
+  void FixedUpdate() override;
+
+ private:
+  void Place();
+};
+
+}  // namespace engine
