@@ -243,6 +243,11 @@ void World::RunFixedSteps() {
     _clock.fixedTime += Clock::kFixedDeltaTime;
     ++steps;
     ForEachLiveComponent([](Component& c) { Lifecycle::CallFixedUpdate(c); });
+    {
+      const TraversalGuard guard(_traversalDepth);
+      _physics.Step();
+    }
+    if (!InTraversal()) FlushDestroyed();
   }
   if (steps == Clock::kMaximumStepsPerFrame) _clock.fixedAccumulator = 0;
 }

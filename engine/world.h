@@ -12,6 +12,7 @@
 #include "engine/clock.h"
 #include "engine/link_opener.h"
 #include "engine/net.h"
+#include "engine/physics.h"
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/render.h"
@@ -47,6 +48,8 @@ class World {
 
   Clock& clock() { return _clock; }
   const Clock& clock() const { return _clock; }
+  Physics& physics() { return _physics; }
+  const Physics& physics() const { return _physics; }
   Random& random() { return _random; }
   Net& net() { return _net; }
   LinkOpener& links() { return _links; }
@@ -97,8 +100,8 @@ class World {
   }
 
   // --- the frame ---
-  // Physics steps, every-frame callbacks, routines, after-frame callbacks, draw, end-of-frame
-  // routines, then pending scene loads.
+  // Physics steps (each one's callbacks, then its trigger checks), every-frame callbacks,
+  // routines, after-frame callbacks, draw, end-of-frame routines, then pending scene loads.
   void Frame(double realDt, const std::function<void()>& draw = {});
   void SetFocus(bool focused);
   // Runs fn as input is delivered: destroys and scene loads that it asks for happen after it.
@@ -133,6 +136,7 @@ class World {
 
   std::filesystem::path _dataFolder;
   Clock _clock;
+  Physics _physics;
   Random _random;
   Prefs _prefs;
   TextureLibrary _textures;

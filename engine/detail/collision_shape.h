@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math.h"
+#include "engine/physics.h"
+
+namespace engine::detail {
+
+// A collider as placed in the world: a box of half extents rounded off by a radius. A sphere is
+// a box of no extent, a capsule one that extends only along its Y, between its cap centres.
+struct WorldShape {
+  ColliderShape kind;
+  Vec3 center;
+  Quat rotation;
+  Vec3 halfExtents;
+  float radius;
+};
+
+struct Bounds {
+  Vec3 min, max;
+};
+
+struct RayEntry {
+  float distance;
+  Vec3 normal;
+};
+
+// The collider's shape in world space, from its object's world position and rotation.
+WorldShape PlaceShape(const Collider& collider);
+// World axis-aligned box that holds the shape.
+Bounds BoundsOf(const WorldShape& shape);
+bool Overlap(const Bounds& a, const Bounds& b);
+// The farthest point of the shape in a direction (which need not be unit length).
+Vec3 Support(const WorldShape& shape, Vec3 direction);
+// Where a ray with a unit direction enters the shape within maxDistance; none when it misses or
+// starts inside.
+std::optional<RayEntry> EnterShape(const WorldShape& shape, Vec3 origin, Vec3 direction,
+                                   float maxDistance);
+
+}  // namespace engine::detail

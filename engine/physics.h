@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/object.h"
+
+namespace engine {
+
+// A layer mask holds bit 1 << layer for each of the layers 0 to 31 it lets through.
+inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+// The mask bit of a layer; 0 for a layer outside 0 to 31.
+constexpr uint32_t LayerBit(int layer) {
+  return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+}
+
+enum class ColliderShape { kSphere, kBox, kCapsule };
+
+// A solid or trigger volume at `center` in its object's frame, turned with the object's world
+// rotation. Sizes are world units: the object's scale does not apply. The capsule lies along
+// the object's local Y, and `height` includes its two end caps.
+class Collider : public Component {
+ public:
+  ColliderShape shape = ColliderShape::kSphere;
+  Vec3 center;
+  Vec3 size{1, 1, 1};
+  float radius = 0.5f;
+  float height = 2;
+  bool isTrigger = false;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Physics;
+  uint64_t _serial = 0;
+};
+
+struct RaycastHit {
+  Ref<Collider> collider;
+  Vec3 point;
+  Vec3 normal;
+  float distance = 0;
+
+  // The object of the hit collider; null once it was destroyed.
+  GameObject* gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+};
+
+// Ray casts and trigger volumes over the enabled colliders of active objects.
+class Physics {
+ public:
+  // Nearest collider whose surface the ray enters within maxDistance, among the layers in
+  // layerMask, triggers included. A ray that starts inside a collider does not hit it, and the
+  // `ignore` collider is never hit. Null for a zero direction.
+  std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                    uint32_t layerMask = kAllLayers,
+                                    const Collider* ignore = nullptr) const;
+
+  // The trigger checks of one physics step: every pair with a trigger in it that overlaps now
+  // and did not at the previous step gets OnTriggerEnter on both objects' components, and every
+  // pair that no longer overlaps, or lost a collider to disabling, gets OnTriggerExit. A pair
+  // whose collider was destroyed ends without an exit. Two colliders of one object never pair.
+  void Step();
+
+ private:
+  friend class Collider;
+
+  struct Contact {
+    uint64_t firstSerial, secondSerial;
+    Ref<Collider> first, second;
+  };
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  std::vector<Contact> FindContacts() const;
+
+  // In ascending serial order, because a collider joins at the back with the next serial.
+  std::vector<Collider*> _colliders;
+  std::vector<Contact> _contacts;
+  uint64_t _nextSerial = 1;
+};
+
+}  // namespace engine
