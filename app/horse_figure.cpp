@@ -13,15 +13,33 @@ struct PartColours {
   engine::Color shade;
 };
 
-PartColours ColoursOf(const engine::Renderer& renderer, const engine::TextureLibrary& textures) {
-  const engine::Material* material =
-      renderer.sharedMaterials.empty() ? nullptr : renderer.sharedMaterials.front().get();
+PartColours Shaded(engine::Color lit, float shade) {
+  const float dim = 1 - std::clamp(shade, 0.0f, 1.0f);
+  return {lit, {lit.r * dim, lit.g * dim, lit.b * dim, lit.a}};
+}
+
+const engine::Material* FirstMaterial(const engine::Renderer& renderer) {
+  return renderer.sharedMaterials.empty() ? nullptr : renderer.sharedMaterials.front().get();
+}
+
+// The body shows its colour texture, shaded by its mask texture.
+PartColours BodyColours(const engine::Renderer& body, const engine::TextureLibrary& textures) {
+  const engine::Material* material = FirstMaterial(body);
   if (!material) return {};
   const engine::TextureInfo main = textures.Find(material->GetTexture(engine::kMainTexSlot));
   const engine::TextureInfo mask = textures.Find(material->GetTexture(engine::kMatCapMaskSlot));
-  const engine::Color lit = Multiply(main.color, material->color);
-  const float dim = 1 - std::clamp(mask.shade, 0.0f, 1.0f);
-  return {lit, {lit.r * dim, lit.g * dim, lit.b * dim, lit.a}};
+  return Shaded(Multiply(main.color, material->color), mask.shade);
+}
+
+// The tail shows the texture its own mask slot holds, which dressing sets to the body's
+// colour texture; a tail whose mask slot is empty shows its colour texture.
+PartColours TailColours(const engine::Renderer& tail, const engine::TextureLibrary& textures) {
+  const engine::Material* material = FirstMaterial(tail);
+  if (!material) return {};
+  const std::string& mask = material->GetTexture(engine::kMatCapMaskSlot);
+  const engine::TextureInfo shown =
+      textures.Find(mask.empty() ? material->GetTexture(engine::kMainTexSlot) : mask);
+  return Shaded(Multiply(shown.color, material->color), shown.shade);
 }
 
 const engine::Renderer* TailBeside(const engine::GameObject& body) {
@@ -66,7 +84,7 @@ std::vector<HorseFigure> SeenHorseFigures(const engine::World& world, engine::Ve
     if (!camera->Sees(object)) return;
     const engine::Vec3 view = toView.Rotate(object.WorldPosition() - eyePosition);
     const engine::Vec3 forward = toView.Rotate(object.WorldRotation().Rotate({0, 0, 1}));
-    const PartColours bodyColours = ColoursOf(*body, world.textures());
+    const PartColours bodyColours = BodyColours(*body, world.textures());
 
     HorseFigure figure;
     figure.ground = centre + engine::Vec2{view.x, -view.y} * camera->pixelsPerUnit;
@@ -75,7 +93,7 @@ std::vector<HorseFigure> SeenHorseFigures(const engine::World& world, engine::Ve
     figure.body = bodyColours.lit;
     figure.bodyShade = bodyColours.shade;
     if (const auto* tail = TailBeside(object)) {
-      const PartColours tailColours = ColoursOf(*tail, world.textures());
+      const PartColours tailColours = TailColours(*tail, world.textures());
       figure.tail = tailColours.lit;
       figure.tailShade = tailColours.shade;
     }

@@ -22,10 +22,10 @@ struct HorseFigure {
 };
 
 // Every active horse body (a Renderer with mesh kHorseBodyMesh) that the active camera sees,
-// farthest first, projected through that camera onto a canvas of that size. A part takes the
-// colour of its material's "_MainTex" texture times the material colour, and is shaded by its
-// "_MatCapMask" texture. The tail is a Renderer with mesh kHorseTailMesh beside the body, on
-// an object with the same parent.
+// farthest first, projected through that camera onto a canvas of that size. The body takes
+// the colour of its material's "_MainTex" texture times the material colour, shaded by its
+// "_MatCapMask" texture. The tail is a Renderer with mesh kHorseTailMesh on an object beside
+// the body (same parent) and takes the colour of the texture in its own "_MatCapMask" slot.
 std::vector<HorseFigure> SeenHorseFigures(const engine::World& world, engine::Vec2 canvasSize);
 
 }  // namespace app

@@ -34,7 +34,6 @@ constexpr std::array<Coat, 4> kCoats{{
     {"demo_black", "Black", {0.17f, 0.16f, 0.16f, 1}},
 }};
 constexpr const char* kMaskTexture = "demo_mask";
-constexpr const char* kHairTexture = "demo_hair";
 constexpr const char* kClicksPref = "demoClicks";
 constexpr float kVolumeStep = 0.25f;
 
@@ -144,25 +143,25 @@ std::shared_ptr<engine::Material> MakeMaterial(std::string name, const char* mai
 void RegisterTextures(engine::TextureLibrary& textures) {
   for (const Coat& coat : kCoats) textures.Add(coat.texture, {coat.color, 0.3f});
   textures.Add(kMaskTexture, {{0.5f, 0.5f, 0.5f, 1}, 0.35f});
-  textures.Add(kHairTexture, {{0.12f, 0.09f, 0.07f, 1}, 0.2f});
 }
 
+// Body and tail start from one material, as every horse model does; each renderer then gets
+// its own copy when it is dressed.
 void BuildHorse(Scene& scene, ControlsDemoController& demo) {
   auto& camera = scene.CreateObject("mainCamera");
   camera.localPosition = {0, 1.3f, -6};
   camera.AddComponent<engine::Camera>();
 
+  const auto material = MakeMaterial("Horse", kCoats[0].texture);
   auto& horse = scene.CreateObject("horse");
-  auto& body = scene.CreateObject("horseBody", &horse);
-  auto& bodyRenderer = body.AddComponent<engine::Renderer>();
-  bodyRenderer.mesh = engine::kHorseBodyMesh;
-  bodyRenderer.sharedMaterials = {MakeMaterial("HorseBody", kCoats[0].texture)};
-  auto& tail = scene.CreateObject("horseTail", &horse);
-  auto& tailRenderer = tail.AddComponent<engine::Renderer>();
-  tailRenderer.mesh = engine::kHorseTailMesh;
-  tailRenderer.sharedMaterials = {MakeMaterial("HorseTail", kHairTexture)};
-  demo.horseBody = &bodyRenderer;
-  demo.horseTail = &tailRenderer;
+  auto& body = scene.CreateObject("horseBody", &horse).AddComponent<engine::Renderer>();
+  body.mesh = engine::kHorseBodyMesh;
+  body.sharedMaterials = {material};
+  auto& tail = scene.CreateObject("horseTail", &horse).AddComponent<engine::Renderer>();
+  tail.mesh = engine::kHorseTailMesh;
+  tail.sharedMaterials = {material};
+  demo.horseBody = &body;
+  demo.horseTail = &tail;
 }
 
 void BuildControlsCard(Scene& scene, ControlsDemoController& demo) {

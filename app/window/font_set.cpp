@@ -28,19 +28,19 @@ FontSet::FontSet(const std::filesystem::path& file) {
     config.PixelSnapH = true;
     for (const float size : kSizes)
       if (ImFont* font = atlas.AddFontFromFileTTF(file.c_str(), size, &config, kGlyphRanges))
-        _fonts.push_back(font);
+        _fonts.push_back({size, font});
   }
   if (_fonts.empty()) {
     engine::LogError("Cannot load the font " + file.string() + "; using the built-in one");
-    _fonts.push_back(atlas.AddFontDefault());
+    _fonts.push_back({13, atlas.AddFontDefault()});
   }
   ImGui::GetIO().FontDefault = Pick(16);
 }
 
 ImFont* FontSet::Pick(float pixelSize) const {
-  for (ImFont* font : _fonts)
-    if (font->FontSize * kLargestUpscale >= pixelSize) return font;
-  return _fonts.back();
+  for (const SizedFont& sized : _fonts)
+    if (sized.pixelSize * kLargestUpscale >= pixelSize) return sized.font;
+  return _fonts.back().font;
 }
 
 }  // namespace app

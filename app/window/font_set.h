@@ -19,7 +19,11 @@ class FontSet {
   ImFont* Pick(float pixelSize) const;
 
  private:
-  std::vector<ImFont*> _fonts;  // ascending sizes
+  struct SizedFont {
+    float pixelSize;  // known before the atlas is built, unlike the font's own size
+    ImFont* font;
+  };
+  std::vector<SizedFont> _fonts;  // ascending sizes
 };
 
 }  // namespace app

@@ -91,7 +91,7 @@ void PaintHorse(ImDrawList& draw, const HorseFigure& figure, const CanvasView& v
   pen.Polygon({{0.92f, 2.14f}, {1.14f, 2.14f}, {1.64f, 1.7f}, {1.54f, 1.56f}, {1.12f, 1.76f}},
               figure.body);
   pen.Polygon({{0.98f, 2.1f}, {1.02f, 2.34f}, {1.12f, 2.12f}}, figure.bodyShade);
-  pen.Polygon({{0.48f, 1.56f}, {0.92f, 2.16f}, {1.0f, 2.08f}, {0.58f, 1.46f}}, hair);
+  pen.Polygon({{0.48f, 1.56f}, {0.92f, 2.16f}, {1.0f, 2.08f}, {0.58f, 1.46f}}, hairShade);
   pen.Ellipse({1.14f, 1.96f}, {0.045f, 0.045f}, kEye);
   Leg(pen, 0.7f, figure.body);
   Leg(pen, -0.54f, figure.body);

@@ -45,7 +45,7 @@ class HorseFigures : public testing::Test {
     if (withTail) {
       auto& tail = world.CreateObject("tail", &root).AddComponent<engine::Renderer>();
       tail.mesh = engine::kHorseTailMesh;
-      tail.sharedMaterials = {Material("hair", "flat")};
+      tail.sharedMaterials = {Material("flat", "hair")};
     }
     return root;
   }
@@ -97,16 +97,28 @@ TEST_F(HorseFigures, TakeTheirColoursFromTheMaterialSlots) {
   EXPECT_EQ(figures[0].body, (Color{kBay.r, kBay.g, kBay.b, 0.5f}));
   // The mask's shade of 0.5 halves the shadowed parts.
   EXPECT_EQ(figures[0].bodyShade, (Color{kBay.r * 0.5f, kBay.g * 0.5f, kBay.b * 0.5f, 0.5f}));
+  // The tail shows its mask slot's texture, shaded by that texture.
   EXPECT_EQ(figures[0].tail, kHair);
-  EXPECT_EQ(figures[0].tailShade, kHair);
+  EXPECT_EQ(figures[0].tailShade, (Color{kHair.r * 0.8f, kHair.g * 0.8f, kHair.b * 0.8f, 1}));
 }
 
-TEST_F(HorseFigures, ShowARecolouredCoatAtOnce) {
+TEST_F(HorseFigures, ATailWithAnEmptyMaskSlotShowsItsColourTexture) {
   auto& horse = AddHorse({0, 0, 5});
-  world.textures().Add("grey", {{0.7f, 0.7f, 0.7f, 1}, 0.3f});
+  horse.FindChild("tail")->GetComponent<engine::Renderer>()->sharedMaterials = {
+      Material("hair", "")};
+  EXPECT_EQ(Figures().at(0).tail, kHair);
+}
+
+TEST_F(HorseFigures, ShowARedressedCoatAtOnce) {
+  auto& horse = AddHorse({0, 0, 5});
+  constexpr Color kGrey{0.7f, 0.7f, 0.7f, 1};
+  world.textures().Add("grey", {kGrey, 0.3f});
   horse.FindChild("body")->GetComponent<engine::Renderer>()->material()->SetTexture(
       engine::kMainTexSlot, "grey");
-  EXPECT_EQ(Figures().at(0).body, (Color{0.7f, 0.7f, 0.7f, 1}));
+  horse.FindChild("tail")->GetComponent<engine::Renderer>()->material()->SetTexture(
+      engine::kMatCapMaskSlot, "grey");
+  EXPECT_EQ(Figures().at(0).body, kGrey);
+  EXPECT_EQ(Figures().at(0).tail, kGrey);
 }
 
 TEST_F(HorseFigures, HaveNoTailWhenTheTailIsMissingOrHidden) {
