@@ -1,0 +1,306 @@
+#include "game/derby/derby_selection.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "engine/world.h"
+#include "game/derby/derby_stars.h"
+#include "game/derby/derby_tutorial.h"
+#include "game/derby/horse_card_text.h"
+#include "game/progress/pref_key.h"
+#include "game/progress/pref_keys.h"
+#include "game/progress/wallet.h"
+#include "game/roster/horse_dressing.h"
+
+namespace furlong::derby {
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+
+constexpr const char* kModeSelectionScene = "ModeSelection";
+constexpr const char* kHorseStableScene = "HorseStable";
+constexpr const char* kGameplayScene = "Gameplay";
+constexpr double kBackSeconds = 2;
+constexpr double kStableSeconds = 0.5;
+constexpr double kStartRaceSeconds = 2;
+constexpr float kSkillSliderMax = 50;
+
+template <class T>
+T* At(const std::vector<Ref<T>>& list, size_t index) {
+  return index < list.size() ? list[index].get() : nullptr;
+}
+
+void SetShown(GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+void SetShown(const Ref<GameObject>& object, bool shown) {
+  SetShown(object.get(), shown);
+}
+
+void SetShown(const Ref<engine::Button>& button, bool shown) {
+  if (button) button->gameObject().SetActive(shown);
+}
+
+void SetText(engine::Label* label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+
+void SetText(const Ref<engine::Label>& label, std::string text) {
+  SetText(label.get(), std::move(text));
+}
+
+}  // namespace
+
+void DerbySelection::Start() {
+  ShowTutorialPointer();
+  SetText(cashText, progress::BalanceText(world().prefs()));
+  SetShown(env, true);
+  BeginStartUp();
+  Analytics("In Derby Select");
+}
+
+void DerbySelection::ShowTutorialPointer() {
+  const DerbyPointer pointer = ChooseDerbyPointer(world().prefs());
+  SetShown(firstPlayTut, pointer == DerbyPointer::FirstPlay);
+  SetShown(goToStableTut, pointer == DerbyPointer::GoToStable);
+  SetShown(secondRaceTut, pointer == DerbyPointer::SecondRace);
+  SetShown(thirdRaceTut, pointer == DerbyPointer::ThirdRace);
+}
+
+void DerbySelection::Initialize() {
+  _horsesDataManager = roster::HorsesDataManager::Instance();
+  if (noHorsesOwnedButton)
+    AssignButtonFunctionality(*noHorsesOwnedButton, [this] { GoToHorseStable(); });
+  for (const auto& slider :
+       {maxSpeedSlider, accelerationSlider, staminaSlider, sprintSlider, jumpSlider})
+    if (slider) engine::InitializeSlider(*slider, 0, kSkillSliderMax, 0);
+  GoToRaceSelection();
+  SetShown(nextHorseButton, false);
+  SetShown(prevHorseButton, false);
+  if (StableHorseCount() > 1) SetShown(nextHorseButton, true);
+}
+
+// --- the race panel ---
+
+void DerbySelection::GoToRaceSelection() {
+  ShowPanelChangeLoading();
+  SetShown(playButton, false);
+  SetShown(horseSelectionUI, false);
+  SetShown(raceSelectionUI, true);
+  WireRacePanelButtons();
+  if (stableButton) AssignButtonFunctionality(*stableButton, [this] { GoToHorseStable(); });
+  for (size_t i = 0; i < raceButtons.size(); ++i)
+    if (raceButtons[i]) AssignButtonFunctionality(*raceButtons[i], [this, i] { SelectRace(i); });
+  RefreshStatus(world().prefs(), tiers, [this](int32_t runningTotal) {
+    _totalStars = runningTotal;
+    SetText(totalStarsText, std::to_string(runningTotal));
+  });
+  SetShown(prevTierButton, false);
+  ShowTierData(static_cast<size_t>(_currentTier));
+}
+
+void DerbySelection::WireRacePanelButtons() {
+  if (nextTierButton) AssignButtonFunctionality(*nextTierButton, [this] { NextTier(); });
+  if (prevTierButton) AssignButtonFunctionality(*prevTierButton, [this] { PrevTier(); });
+  if (playButton) AssignButtonFunctionality(*playButton, [this] { GoToHorseSelection(); });
+  if (backButton) AssignButtonFunctionality(*backButton, [this] { GoToPrevScene(); });
+}
+
+void DerbySelection::ShowTierData(size_t tierIndex) {
+  if (tierIndex >= tiers.size()) return;
+  const DerbyTier& tier = tiers[tierIndex];
+  SetText(tierHeadingText, tier.tierName);
+  SetText(horseClassText, tier.horseClassName);
+  SetShown(tierLock, !tier.unlocked);
+  if (!tier.unlocked) SetText(tierLockStarsText, std::to_string(tier.starsReqForUnlock));
+  // A tier with fewer races than the screen has buttons leaves the spare ones hidden.
+  for (size_t i = 0; i < raceButtons.size(); ++i) {
+    SetShown(raceButtons[i], i < tier.races.size());
+    if (i < tier.races.size()) ShowRace(tier.races[i], i);
+  }
+  SetText(currentTierStarsText,
+          std::to_string(TierStars(tier)) + "/" + std::to_string(kTierStarsShownOutOf));
+}
+
+void DerbySelection::ShowRace(const Race& race, size_t raceIndex) {
+  SetText(At(raceNameText, raceIndex), race.race);
+  SetText(At(raceDistanceText, raceIndex), race.distance);
+  SetText(At(raceRewardText, raceIndex), std::to_string(race.raceRewards));
+  if (auto* button = At(raceButtons, raceIndex)) button->interactable = race.unlocked;
+  SetShown(At(raceLock, raceIndex), !race.unlocked);
+  SetShown(At(racePositions, raceIndex), race.unlocked);
+  if (race.unlocked)
+    ActivateRaceStars(race, raceIndex);
+  else
+    SetText(At(raceLockStarsText, raceIndex), std::to_string(race.starsReqForUnlock));
+}
+
+// Every race's group is set whole, so no star of an earlier showing can stay lit.
+void DerbySelection::ActivateRaceStars(const Race& race, size_t raceIndex) {
+  const Objects* groups[] = {&race1Stars, &race2Stars, &race3Stars};
+  if (raceIndex >= std::size(groups)) return;
+  const Objects& stars = *groups[raceIndex];
+  for (size_t i = 0; i < stars.size(); ++i)
+    SetShown(stars[i], static_cast<int32_t>(i) < race.starsGained);
+}
+
+void DerbySelection::HideAllRaceStars() {
+  for (const Objects* group : {&race1Stars, &race2Stars, &race3Stars})
+    for (const auto& star : *group) SetShown(star, false);
+}
+
+void DerbySelection::SelectRace(size_t raceIndex) {
+  for (const auto& highlight : raceButtonHighlight) SetShown(highlight, false);
+  SetShown(At(raceButtonHighlight, raceIndex), true);
+  SetShown(playButton, true);
+  _currentRace = static_cast<int32_t>(raceIndex);
+}
+
+void DerbySelection::NextTier() {
+  HideAllRaceStars();
+  SetShown(playButton, false);
+  for (const auto& highlight : raceButtonHighlight) SetShown(highlight, false);
+  const auto lastTier = static_cast<int32_t>(tiers.size()) - 1;
+  if (_currentTier < lastTier) {
+    ++_currentTier;
+    SetShown(prevTierButton, true);
+  }
+  if (_currentTier == lastTier) SetShown(nextTierButton, false);
+  ShowTierData(static_cast<size_t>(_currentTier));
+}
+
+void DerbySelection::PrevTier() {
+  HideAllRaceStars();
+  SetShown(playButton, false);
+  for (const auto& highlight : raceButtonHighlight) SetShown(highlight, false);
+  if (_currentTier > 0) {
+    --_currentTier;
+    SetShown(nextTierButton, true);
+  }
+  if (_currentTier == 0) SetShown(prevTierButton, false);
+  ShowTierData(static_cast<size_t>(_currentTier));
+}
+
+// --- the horse panel ---
+
+void DerbySelection::GoToHorseSelection() {
+  // Foals and pasture horses count as owned but never race: with only those the stable list
+  // is empty, and that is no horse to show either.
+  const bool hasRacer = _horsesDataManager &&
+                        _horsesDataManager->ownedHorses.ownedHorsesCount > 0 &&
+                        StableHorseCount() > 0;
+  if (!hasRacer) {
+    SetShown(NoHorseOwnedPanel, true);
+    return;
+  }
+  ShowPanelChangeLoading();
+  _currentSelectedHorse = 0;
+  SetShown(raceSelectionUI, false);
+  SetShown(horseSelectionUI, true);
+  if (playButton) AssignButtonFunctionality(*playButton, [this] { StartRace(); });
+  if (backButton) AssignButtonFunctionality(*backButton, [this] { HorseSelectionBack(); });
+  if (nextHorseButton) AssignButtonFunctionality(*nextHorseButton, [this] { NextHorse(); });
+  if (prevHorseButton) AssignButtonFunctionality(*prevHorseButton, [this] { PrevHorse(); });
+  SetShown(prevHorseButton, false);
+  SetShown(nextHorseButton, StableHorseCount() > 1);
+  ShowHorseData(0);
+  Analytics(RaceChoiceText() + " Selected");
+}
+
+void DerbySelection::ShowHorseData(size_t horseIndex) {
+  if (!_horsesDataManager || horseIndex >= StableHorseCount()) return;
+  const auto& horse = _horsesDataManager->horsesInStable[horseIndex];
+  if (!horse) return;
+  SetText(selectionHorseNameText, horse->horseName);
+  if (auto classText = ClassText(horse->horseClass))
+    SetText(selectionHorseClassText, std::move(*classText));
+  SetText(selectionHorseLevelText, LevelText(horse->level));
+  SetText(selectionHorseGenderText, GenderText(horse->isMale));
+  ShowHorseSkills(*horse);
+  if (horseMaterial) roster::DressHorse(*horseMaterial, *horse, _horsesDataManager->horseColours);
+}
+
+void DerbySelection::ShowHorseSkills(const roster::HorseData& horse) {
+  const std::pair<const Ref<engine::Slider>&, float> skills[] = {
+      {maxSpeedSlider, horse.maxSpeed},  {accelerationSlider, horse.acceleration},
+      {staminaSlider, horse.maxStamina}, {sprintSlider, horse.sprintForce},
+      {jumpSlider, horse.jumpForce},
+  };
+  for (const auto& [slider, value] : skills)
+    if (slider) slider->SetValue(value);
+}
+
+void DerbySelection::NextHorse() {
+  const auto lastHorse = static_cast<int32_t>(StableHorseCount()) - 1;
+  if (_currentSelectedHorse < lastHorse) {
+    ++_currentSelectedHorse;
+    SetShown(prevHorseButton, true);
+  }
+  if (_currentSelectedHorse == lastHorse) SetShown(nextHorseButton, false);
+  ShowHorseData(static_cast<size_t>(_currentSelectedHorse));
+}
+
+void DerbySelection::PrevHorse() {
+  if (_currentSelectedHorse > 0) {
+    --_currentSelectedHorse;
+    SetShown(nextHorseButton, true);
+  }
+  if (_currentSelectedHorse == 0) SetShown(prevHorseButton, false);
+  ShowHorseData(static_cast<size_t>(_currentSelectedHorse));
+}
+
+void DerbySelection::HorseSelectionBack() {
+  WireRacePanelButtons();
+  SetShown(horseSelectionUI, false);
+  SetShown(raceSelectionUI, true);
+  ShowPanelChangeLoading();
+}
+
+size_t DerbySelection::StableHorseCount() const {
+  return _horsesDataManager ? _horsesDataManager->horsesInStable.size() : 0;
+}
+
+// --- exits ---
+
+void DerbySelection::GoToPrevScene() {
+  LeaveFor(kModeSelectionScene, kBackSeconds);
+}
+
+void DerbySelection::GoToHorseStable() {
+  LeaveFor(kHorseStableScene, kStableSeconds);
+}
+
+void DerbySelection::StartRace() {
+  engine::Prefs& prefs = world().prefs();
+  progress::Write(prefs, progress::kSelectedHorseForRace, _currentSelectedHorse);
+  progress::Write(prefs, progress::kCurrenTier, _currentTier);
+  progress::Write(prefs, progress::kCurrentRace, _currentRace);
+  LeaveFor(kGameplayScene, kStartRaceSeconds);
+}
+
+void DerbySelection::LeaveFor(std::string sceneName, double seconds) {
+  // The overlay blocks the buttons while the switch waits, but one exit is all there can be.
+  if (switchingScene()) return;
+  Analytics(RaceChoiceText() + " Started");
+  // Shows the loading overlay before the interstitial is asked for.
+  LoadSceneDelay(std::move(sceneName), seconds);
+  Ads();
+}
+
+void DerbySelection::ShowPanelChangeLoading() {
+  if (switchingScene() || !loading) return;
+  StopRoutine(_panelLoadingRoutine);
+  loading->SetActive(true);
+  _panelLoadingRoutine = StartRoutine([](DerbySelection& self, double seconds) -> engine::Routine {
+    co_await engine::WaitRealSeconds(seconds);
+    if (!self.switchingScene() && self.loading) self.loading->SetActive(false);
+  }(*this, panelChangeLoadingSeconds));
+}
+
+std::string DerbySelection::RaceChoiceText() const {
+  return "Derby T" + std::to_string(_currentTier) + " R" + std::to_string(_currentRace);
+}
+
+}  // namespace furlong::derby
