@@ -69,9 +69,9 @@ TEST_F(LinkOpenerTest, PassesOnlyHttpAndHttpsLinks) {
     log.Clear();
     EXPECT_EQ(opener.Open(c.url), c.opens);
     EXPECT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Contains("Link refused: only http and https links are opened",
-                           engine::LogLevel::Error),
-              !c.opens);
+    EXPECT_EQ(
+        log.Contains("Link refused: only http and https links are opened", engine::LogLevel::Error),
+        !c.opens);
     if (c.opens) expected.emplace_back(c.url);
   }
   EXPECT_EQ(opener.recorded(), expected);
