@@ -86,13 +86,27 @@ std::optional<RayEntry> EnterLocalCapsule(Vec3 origin, Vec3 direction, float hal
   return best;
 }
 
+struct Pose {
+  Vec3 position;
+  Quat rotation;
+};
+
+// GameObject's WorldPosition and WorldRotation in one walk up the hierarchy: a ray cast places
+// every collider it looks at, so this is the hot path.
+Pose WorldPose(const GameObject& object) {
+  const GameObject* parent = object.parent();
+  if (!parent) return {object.localPosition, object.localRotation};
+  const Pose above = WorldPose(*parent);
+  return {above.position + above.rotation.Rotate(object.localPosition * parent->localScale),
+          above.rotation * object.localRotation};
+}
+
 }  // namespace
 
 WorldShape PlaceShape(const Collider& collider) {
-  const GameObject& object = collider.gameObject();
-  const Quat rotation = object.WorldRotation();
+  const Pose pose = WorldPose(collider.gameObject());
   WorldShape shape{
-      collider.shape, object.WorldPosition() + rotation.Rotate(collider.center), rotation, {}, 0};
+      collider.shape, pose.position + pose.rotation.Rotate(collider.center), pose.rotation, {}, 0};
   switch (collider.shape) {
     case ColliderShape::kSphere:
       shape.radius = collider.radius;
@@ -131,6 +145,12 @@ Vec3 Support(const WorldShape& shape, Vec3 direction) {
 
 std::optional<RayEntry> EnterShape(const WorldShape& shape, Vec3 origin, Vec3 direction,
                                    float maxDistance) {
+  // Most colliders are far from a short ray: a bounding sphere turns those away cheaply.
+  const float reach = shape.halfExtents.Length() + shape.radius;
+  const Vec3 toCenter = shape.center - origin;
+  const float along = Dot(toCenter, direction);
+  if (along + reach < 0 || along - reach > maxDistance) return std::nullopt;
+  if (Dot(toCenter, toCenter) - along * along > reach * reach) return std::nullopt;
   const Quat toLocal = Inverse(shape.rotation);
   const Vec3 localOrigin = toLocal.Rotate(origin - shape.center);
   const Vec3 localDirection = toLocal.Rotate(direction);
