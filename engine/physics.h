@@ -31,8 +31,9 @@ class Collider : public Component {
   bool isTrigger = false;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  // Joining and leaving the physics world; final so that no subclass can skip it.
+  void OnEnable() final;
+  void OnDisable() final;
 
  private:
   friend class Physics;
