@@ -7,10 +7,10 @@
 namespace furlong::roster {
 namespace {
 
-engine::Renderer& AddPart(engine::World& world, const char* name, engine::GameObject& model,
+engine::Renderer& AddPart(engine::Scene& scene, const char* name, engine::GameObject& model,
                           std::string_view mesh,
                           const std::shared_ptr<engine::Material>& material) {
-  auto& renderer = world.CreateObject(name, &model).AddComponent<engine::Renderer>();
+  auto& renderer = scene.CreateObject(name, &model).AddComponent<engine::Renderer>();
   renderer.mesh = mesh;
   renderer.sharedMaterials = {material};
   return renderer;
@@ -18,16 +18,16 @@ engine::Renderer& AddPart(engine::World& world, const char* name, engine::GameOb
 
 }  // namespace
 
-HorseMaterialChanges& BuildHorseModel(engine::World& world, std::string name,
+HorseMaterialChanges& BuildHorseModel(engine::Scene& scene, std::string name,
                                       engine::GameObject* parent,
                                       const std::shared_ptr<engine::Material>& material) {
-  engine::GameObject& model = world.CreateObject(std::move(name), parent);
+  engine::GameObject& model = scene.CreateObject(std::move(name), parent);
   auto& dressing = model.AddComponent<HorseMaterialChanges>();
-  dressing.meshMain = {AddPart(world, "Body", model, engine::kHorseBodyMesh, material)};
-  dressing.meshPattern = {AddPart(world, "Pattern", model, kHorsePatternMesh, material)};
-  dressing.meshTail = {AddPart(world, "Tail", model, engine::kHorseTailMesh, material)};
+  dressing.meshMain = {AddPart(scene, "Body", model, engine::kHorseBodyMesh, material)};
+  dressing.meshPattern = {AddPart(scene, "Pattern", model, kHorsePatternMesh, material)};
+  dressing.meshTail = {AddPart(scene, "Tail", model, engine::kHorseTailMesh, material)};
   for (size_t i = 1; i <= kSpotGroupCount; ++i)
-    dressing.patternSpots.emplace_back(world.CreateObject("Spot" + std::to_string(i), &model));
+    dressing.patternSpots.emplace_back(scene.CreateObject("Spot" + std::to_string(i), &model));
   return dressing;
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/object.h"
 #include "engine/render.h"
-#include "engine/world.h"
+#include "engine/scene.h"
 #include "game/roster/horse_material_changes.h"
 
 namespace furlong::roster {
@@ -17,7 +17,7 @@ inline constexpr std::string_view kHorsePatternMesh = "horse_pattern";
 // Builds a horse model, the same in every scene: an object holding HorseMaterialChanges, with
 // children "Body", "Pattern" and "Tail" whose renderers all start from the one material, and
 // the spot objects "Spot1" to "Spot6". Returns the model's dressing component.
-HorseMaterialChanges& BuildHorseModel(engine::World& world, std::string name,
+HorseMaterialChanges& BuildHorseModel(engine::Scene& scene, std::string name,
                                       engine::GameObject* parent,
                                       const std::shared_ptr<engine::Material>& material);
 
