@@ -110,7 +110,7 @@ TEST_F(AddIdsTest, MissingContentFileIsAnError) {
 }
 
 TEST_F(AddIdsTest, ShippedContentFileLoads) {
-  EXPECT_NO_THROW(AddIds::Load(game::ContentFolder(), data.Path()));
+  EXPECT_NO_THROW(AddIds::Load(furlong::ContentFolder(), data.Path()));
   EXPECT_FALSE(AddIds::AppName.empty());
 }
 
