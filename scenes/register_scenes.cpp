@@ -1,11 +1,18 @@
 #include "scenes/register_scenes.h"
 
 #include "scenes/controls_demo_scene.h"
+#include "scenes/main_menu_scene.h"
+#include "scenes/mode_selection_scene.h"
+#include "scenes/scene_names.h"
+#include "scenes/splash_scene.h"
 
 namespace scenes {
 
 void RegisterAllScenes(engine::World& world) {
   world.RegisterScene(kControlsDemo, BuildControlsDemo);
+  world.RegisterScene(kSplash, BuildSplash);
+  world.RegisterScene(kMainMenu, BuildMainMenu);
+  world.RegisterScene(kModeSelection, BuildModeSelection);
 }
 
 }  // namespace scenes

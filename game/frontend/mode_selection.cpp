@@ -1,0 +1,70 @@
+#include "game/frontend/mode_selection.h"
+
+#include <string>
+
+#include "engine/log.h"
+#include "engine/world.h"
+#include "game/frontend/frontend_scenes.h"
+#include "game/frontend/tutorial_pointers.h"
+#include "game/progress/pref_keys.h"
+
+namespace furlong::frontend {
+
+void ModeSelection::Initialize() {
+  ShowTutorialPointer();
+  // The derby is open from the start; nothing ever unlocks the other modes.
+  progress::SetFlag(world().prefs(), progress::ModeUnlockedKey(0));
+  WireButtons();
+  playButton->gameObject().SetActive(false);
+  CheckLocks();
+  engine::Log("In Mode Selection");
+}
+
+void ModeSelection::ShowTutorialPointer() {
+  const ModeSelectionPointer pointer = ChooseModeSelectionPointer(world().prefs());
+  firstPlayTut->SetActive(pointer == ModeSelectionPointer::FirstPlay);
+  firstUpgradeTut->SetActive(pointer == ModeSelectionPointer::FirstUpgrade);
+}
+
+void ModeSelection::WireButtons() {
+  AssignButtonFunctionality(*derbyButton, [this] { SelectMode(0); });
+  AssignButtonFunctionality(*steepleChaseButton, [this] { SelectMode(1); });
+  AssignButtonFunctionality(*freeRoamButton, [this] { SelectMode(2); });
+  AssignButtonFunctionality(*playButton, [this] { Play(); });
+  AssignButtonFunctionality(*backButton, [this] { Back(); });
+}
+
+void ModeSelection::CheckLocks() {
+  const engine::Prefs& prefs = world().prefs();
+  for (size_t i = 0; i < modes.size() && i < modeLocks.size(); ++i)
+    modeLocks[i]->SetActive(
+        !progress::IsSet(prefs, progress::ModeUnlockedKey(static_cast<int32_t>(i))));
+}
+
+void ModeSelection::SelectMode(int32_t mode) {
+  if (mode < 0 || static_cast<size_t>(mode) >= modes.size()) {
+    engine::LogError("There is no mode " + std::to_string(mode));
+    return;
+  }
+  _selectedMode = mode;
+  if (progress::IsSet(world().prefs(), progress::ModeUnlockedKey(mode))) {
+    playButton->gameObject().SetActive(true);
+  } else {
+    playButton->gameObject().SetActive(false);
+    commingSoonPanel->SetActive(true);
+  }
+  for (const auto& highlight : modeHighlights) highlight->SetActive(false);
+  if (static_cast<size_t>(mode) < modeHighlights.size())
+    modeHighlights[static_cast<size_t>(mode)]->SetActive(true);
+  engine::Log("Mode " + std::to_string(mode) + "Selected");
+}
+
+void ModeSelection::Play() {
+  LoadSceneDelay(modes[static_cast<size_t>(_selectedMode)], kExitSeconds);
+}
+
+void ModeSelection::Back() {
+  LoadSceneDelay(kMainMenuScene, kExitSeconds);
+}
+
+}  // namespace furlong::frontend

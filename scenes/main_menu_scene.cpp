@@ -1,0 +1,99 @@
+#include "scenes/main_menu_scene.h"
+
+#include <string>
+
+#include "game/content_path.h"
+#include "game/frontend/frontend_content.h"
+#include "game/frontend/main_menu.h"
+#include "scenes/meadow_backdrop.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+namespace {
+
+using furlong::frontend::MainMenu;
+using namespace ui;
+
+constexpr engine::Color kPlayColour{0.96f, 0.62f, 0.16f, 1};
+constexpr engine::Color kHorsesColour{0.55f, 0.82f, 0.45f, 1};
+constexpr engine::Color kSideColour{0.95f, 0.93f, 0.86f, 1};
+
+constexpr float kSideWidth = 190;
+constexpr float kSideHeight = 56;
+constexpr float kSideStep = 68;
+
+engine::RectLayout LeftSide(int row) {
+  return TopLeft(24, 24 + kSideStep * static_cast<float>(row), kSideWidth, kSideHeight);
+}
+
+engine::RectLayout RightSide(int row) {
+  return {{1, 0},
+          {1, 0},
+          {1, 0},
+          {-24, 24 + kSideStep * static_cast<float>(row)},
+          {kSideWidth, kSideHeight}};
+}
+
+void BuildSideButtons(engine::Scene& scene, MainMenu& menu) {
+  menu.playerButton =
+      &ColouredButton(scene, nullptr, "playerButton", LeftSide(0), "Jockey", kSideColour);
+  menu.rewardsButton =
+      &ColouredButton(scene, nullptr, "rewardsButton", LeftSide(1), "Rewards", kSideColour);
+  menu.settingsButton =
+      &ColouredButton(scene, nullptr, "settingsButton", LeftSide(2), "Settings", kSideColour);
+  menu.rateUsButton =
+      &ColouredButton(scene, nullptr, "rateUsButton", RightSide(0), "Rate Us", kSideColour);
+  menu.moreGamesButton =
+      &ColouredButton(scene, nullptr, "moreGamesButton", RightSide(1), "More Games", kSideColour);
+  menu.privacyButton =
+      &ColouredButton(scene, nullptr, "privacyButton", RightSide(2), "Privacy", kSideColour);
+}
+
+void BuildWelcomePanel(engine::Scene& scene, MainMenu& menu, const std::string& message) {
+  auto& panel =
+      MessagePanel(scene, nullptr, "welomeRewardPanel", message, "welcomeRewardCloseButton");
+  Text(scene, scene.Find("welomeRewardPanelCard"), "welcomeRewardCoins", Centered(0, 40, 400, 50),
+       std::string("+").append(std::to_string(MainMenu::kWelcomeReward)).append(" coins"), 36,
+       theme::kAccent);
+  scene.Find("welcomeRewardCloseButton")
+      ->GetComponent<engine::Button>()
+      ->onClick.AddListener([target = engine::Ref<engine::GameObject>(panel)] {
+        if (target) target->SetActive(false);
+      });
+  panel.SetActive(false);
+  menu.welomeRewardPanel = &panel;
+}
+
+}  // namespace
+
+void BuildMainMenu(engine::Scene& scene) {
+  const auto frontend = furlong::frontend::LoadFrontendContent(furlong::ContentFolder());
+  const auto& content = frontend.mainMenu;
+  auto& menu = scene.CreateObject("mainMenu").AddComponent<MainMenu>();
+  menu.rateusLink = content.rateusLink;
+  menu.moregamesLink = content.moregamesLink;
+  menu.privacyLink = content.privacyLink;
+
+  MeadowBackdrop(scene);
+  TitleText(scene, "titleText", 40, 110, frontend.splash.title, 96);
+  TitleText(scene, "taglineText", 160, 44, frontend.splash.tagline, 28);
+  BuildSideButtons(scene, menu);
+  menu.playButton =
+      &BigButton(scene, "playButton", Centered(0, 10, 380, 100), "PLAY", kPlayColour, 48);
+  menu.horsesButton =
+      &BigButton(scene, "horsesButton", Centered(0, 130, 380, 80), "Horses", kHorsesColour, 34);
+
+  auto& playHint = PointerHint(scene, "firstPlayTut", Centered(345, 10, 270, 84), content.playHint,
+                               HintSide::Left);
+  auto& stableHint = PointerHint(scene, "goToStableTut", Centered(345, 130, 270, 84),
+                                 content.stableHint, HintSide::Left);
+  playHint.SetActive(false);
+  stableHint.SetActive(false);
+  menu.firstPlayTut = &playHint;
+  menu.goToStableTut = &stableHint;
+
+  BuildWelcomePanel(scene, menu, content.welcomeText);
+  menu.loading = &LoadingOverlay(scene, nullptr);
+}
+
+}  // namespace scenes

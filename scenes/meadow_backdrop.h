@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene.h"
+#include "engine/ui.h"
+
+// The racecourse view behind the front-end screens: sky, hills, a rail and the track.
+namespace scenes::ui {
+
+engine::GameObject& MeadowBackdrop(engine::Scene& scene);
+
+// A large title with a drop shadow, centred at the top of the canvas.
+void TitleText(engine::Scene& scene, std::string name, float top, float height, std::string text,
+               float fontSize);
+
+// A button in one of the front end's colours.
+engine::Button& ColouredButton(engine::Scene& scene, engine::GameObject* parent, std::string name,
+                               engine::RectLayout layout, std::string caption,
+                               engine::Color colour);
+
+// Where a hint's target lies: to its left (the text starts with an arrow) or below it.
+enum class HintSide { Left, Above };
+
+// A large button whose caption is a label of its own, bigger than button captions are drawn.
+engine::Button& BigButton(engine::Scene& scene, std::string name, engine::RectLayout layout,
+                          std::string caption, engine::Color colour, float fontSize);
+
+// A bright hint box that lets the pointer through to what it points at.
+engine::GameObject& PointerHint(engine::Scene& scene, std::string name, engine::RectLayout layout,
+                                const std::string& text, HintSide side);
+
+}  // namespace scenes::ui

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/content_path.h"
+#include "game/frontend/frontend_content.h"
+#include "game/frontend/main_menu.h"
+#include "game/progress/pref_keys.h"
+#include "game/services/adds_calling.h"
+#include "tests/game/frontend/frontend_fixture.h"
+
+namespace furlong::frontend {
+namespace {
+
+using progress::kCash;
+
+constexpr const char* kAdRequest = "AddsCalling.ShowAds()";
+
+class MainMenuTest : public FrontendTest {
+ protected:
+  MainMenuTest() {
+    // The ad facade as the splash leaves it behind: alive in the persistent scene.
+    world.CreateObject("AddsCalling").AddComponent<services::AddsCalling>();
+    StandIn("HorseStable");
+    Open("MainMenu");
+  }
+};
+
+TEST_F(MainMenuTest, LogsItsArrivalOnceInitialised) {
+  EXPECT_TRUE(log.Contains("In MainMenu"));
+  EXPECT_FALSE(Shown("loading"));
+}
+
+TEST_F(MainMenuTest, TheWelcomeRewardIsPaidOnlyOnTheFirstVisit) {
+  EXPECT_EQ(Pref(kCash.name), MainMenu::kWelcomeReward);
+  for (int visit = 0; visit < 2; ++visit) Open("MainMenu");
+  EXPECT_EQ(Pref(kCash.name), MainMenu::kWelcomeReward);
+  EXPECT_FALSE(Shown("welomeRewardPanel"));
+}
+
+TEST_F(MainMenuTest, TheWelcomeRewardAddsToCoinsAlreadyHeld) {
+  world.prefs().DeleteKey(progress::kGotWelcomeReward.name);
+  SetPref(kCash.name, 250);
+  Open("MainMenu");
+  EXPECT_EQ(Pref(kCash.name), 250 + MainMenu::kWelcomeReward);
+}
+
+struct Exit {
+  const char* button;
+  const char* scene;
+};
+
+class MainMenuExits : public MainMenuTest, public ::testing::WithParamInterface<Exit> {};
+
+TEST_P(MainMenuExits, ShowTheOverlayAskForAnAdAndSwitchAfterTwoSeconds) {
+  Click("welcomeRewardCloseButton");
+  log.Clear();
+  ASSERT_EQ(Click(GetParam().button), engine::ClickOutcome::Clicked);
+  EXPECT_TRUE(Shown("loading"));
+  EXPECT_TRUE(log.Contains(kAdRequest));
+  EXPECT_EQ(Click("playButton"), engine::ClickOutcome::Covered) << "the overlay takes the taps";
+  Seconds(1.9);
+  EXPECT_EQ(SceneName(), "MainMenu");
+  Seconds(0.2);
+  EXPECT_EQ(SceneName(), GetParam().scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MainMenuExits,
+                         ::testing::Values(Exit{"playButton", "ModeSelection"},
+                                           Exit{"horsesButton", "HorseStable"}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+TEST_F(MainMenuTest, LinkButtonsOpenTheirContentLinks) {
+  const auto links = LoadFrontendContent(ContentFolder()).mainMenu;
+  Click("welcomeRewardCloseButton");
+  const std::vector<std::pair<const char*, std::string>> buttons{
+      {"rateUsButton", links.rateusLink},
+      {"moreGamesButton", links.moregamesLink},
+      {"privacyButton", links.privacyLink},
+  };
+  for (const auto& [button, link] : buttons) {
+    ASSERT_EQ(Click(button), engine::ClickOutcome::Clicked) << button;
+    ASSERT_FALSE(world.links().recorded().empty()) << button;
+    EXPECT_EQ(world.links().recorded().back(), link) << button;
+  }
+  EXPECT_EQ(world.links().recorded().size(), buttons.size());
+  EXPECT_EQ(SceneName(), "MainMenu");
+}
+
+TEST_F(MainMenuTest, PlayerRewardsAndSettingsHaveNoEffectOfTheirOwn) {
+  Click("welcomeRewardCloseButton");
+  log.Clear();
+  for (const char* button : {"playerButton", "rewardsButton", "settingsButton"}) {
+    EXPECT_EQ(Get<engine::Button>(button).onClick.ListenerCount(), 1u) << button;
+    EXPECT_EQ(Click(button), engine::ClickOutcome::Clicked) << button;
+  }
+  Seconds(2.5);
+  EXPECT_EQ(SceneName(), "MainMenu");
+  EXPECT_FALSE(Shown("loading"));
+  EXPECT_TRUE(world.links().recorded().empty());
+  EXPECT_TRUE(log.Lines().empty());
+  EXPECT_EQ(Pref(kCash.name), MainMenu::kWelcomeReward);
+}
+
+using MainMenuWithoutServices = FrontendTest;
+
+TEST_F(MainMenuWithoutServices, LeavesAsIfTheyWereThere) {
+  Open("MainMenu");
+  Click("welcomeRewardCloseButton");
+  ASSERT_EQ(Click("playButton"), engine::ClickOutcome::Clicked);
+  Seconds(2.1);
+  EXPECT_EQ(SceneName(), "ModeSelection");
+  EXPECT_FALSE(log.Contains(kAdRequest));
+}
+
+}  // namespace
+}  // namespace furlong::frontend
