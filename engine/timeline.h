@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/event.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/ref.h"
+
+namespace engine {
+
+// A track of a timeline: moves its bound object's local position from `from` to `to` between
+// two times, holding `from` before the span and `to` after it.
+struct MoveClip {
+  Ref<GameObject> target;
+  double start = 0;
+  double end = 0;
+  Vec3 from;
+  Vec3 to;
+};
+
+// A point of a timeline whose event is raised when playback passes it.
+struct TimelineMarker {
+  double time = 0;
+  Event<> reached;
+};
+
+// Plays a pre-authored sequence in game time, from 0 up to its duration: it moves the targets
+// of its clips and raises its markers as playback passes them. Its object is what the sequence
+// shows; playback advances only while that object is active. At the duration playback stops
+// and holds the last frame.
+//
+//   call / frame           | time                          | markers raised
+//   -----------------------+-------------------------------+-------------------------------
+//   Play()                 | 0, playing                    | none; played is raised
+//   frame while playing    | + game delta, up to duration  | those in (before, after]
+//   frame reaching the end | duration, stopped             | as above, then stopped
+//   SetTime(t)             | t clamped into [0, duration]  | none: the jumped span is skipped
+//   Stop()                 | unchanged, stopped            | none; stopped is raised
+class TimelineDirector : public Component {
+ public:
+  double duration = 0;
+  std::vector<MoveClip> moves;
+  std::vector<TimelineMarker> markers;
+  Event<> played;
+  Event<> stopped;
+
+  // Starts from the beginning, even while it is already playing.
+  void Play();
+  // Ends playback where it is; does nothing when it is not playing.
+  void Stop();
+  bool playing() const { return _playing; }
+  double time() const { return _time; }
+  // Jumps to the time and places the clips' targets there.
+  void SetTime(double time);
+
+ protected:
+  void Update() override;
+
+ private:
+  void Evaluate() const;
+
+  double _time = 0;
+  bool _playing = false;
+};
+
+}  // namespace engine
