@@ -79,13 +79,13 @@ void BuildMainMenu(engine::Scene& scene) {
   TitleText(scene, "taglineText", 160, 44, frontend.splash.tagline, 28);
   BuildSideButtons(scene, menu);
   menu.playButton =
-      &BigButton(scene, "playButton", Centered(0, 10, 380, 100), "PLAY", kPlayColour, 48);
+      &BigButton(scene, "playButton", Centered(0, -30, 380, 100), "PLAY", kPlayColour, 48);
   menu.horsesButton =
-      &BigButton(scene, "horsesButton", Centered(0, 130, 380, 80), "Horses", kHorsesColour, 34);
+      &BigButton(scene, "horsesButton", Centered(0, 90, 380, 80), "Horses", kHorsesColour, 34);
 
-  auto& playHint = PointerHint(scene, "firstPlayTut", Centered(345, 10, 270, 84), content.playHint,
+  auto& playHint = PointerHint(scene, "firstPlayTut", Centered(345, -30, 270, 84), content.playHint,
                                HintSide::Left);
-  auto& stableHint = PointerHint(scene, "goToStableTut", Centered(345, 130, 270, 84),
+  auto& stableHint = PointerHint(scene, "goToStableTut", Centered(345, 90, 270, 84),
                                  content.stableHint, HintSide::Left);
   playHint.SetActive(false);
   stableHint.SetActive(false);

@@ -52,11 +52,13 @@ engine::GameObject& MeadowBackdrop(engine::Scene& scene) {
 
 void TitleText(engine::Scene& scene, std::string name, float top, float height, std::string text,
                float fontSize) {
-  const auto at = [&](float dx, float dy) {
-    return engine::RectLayout{{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {dx, top + dy}, {900, height}};
+  const auto at = [&](float offset) {
+    return engine::RectLayout{
+        {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {offset, top + offset}, {900, height}};
   };
-  Text(scene, nullptr, name + "Shadow", at(4, 4), text, fontSize, kTitleShadow);
-  Text(scene, nullptr, std::move(name), at(0, 0), std::move(text), fontSize, theme::kLightText);
+  Text(scene, nullptr, name + "Shadow", at(std::max(1.5f, fontSize * 0.04f)), text, fontSize,
+       kTitleShadow);
+  Text(scene, nullptr, std::move(name), at(0), std::move(text), fontSize, theme::kLightText);
 }
 
 engine::Button& ColouredButton(engine::Scene& scene, engine::GameObject* parent, std::string name,

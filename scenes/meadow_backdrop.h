@@ -19,8 +19,9 @@ engine::Button& ColouredButton(engine::Scene& scene, engine::GameObject* parent,
                                engine::RectLayout layout, std::string caption,
                                engine::Color colour);
 
-// Where a hint's target lies: to its left (the text starts with an arrow) or below it.
-enum class HintSide { Left, Above };
+// Where a hint's target lies. A target on the left gets an arrow at the start of the text; the
+// font has no other arrows, so the other hints sit right beside their targets.
+enum class HintSide { Left, Above, Below };
 
 // A large button whose caption is a label of its own, bigger than button captions are drawn.
 engine::Button& BigButton(engine::Scene& scene, std::string name, engine::RectLayout layout,

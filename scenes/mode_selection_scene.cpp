@@ -162,9 +162,9 @@ void BuildModeSelection(engine::Scene& scene) {
                                  kPlayColour, 44);
 
   auto& playHint = PointerHint(scene, "firstPlayTut", Centered(CardCentre(0), -195, 330, 50),
-                               content.playHint, HintSide::Above);
-  auto& upgradeHint = PointerHint(scene, "firstUpgradeTut", TopLeft(200, 24, 460, 56),
-                                  content.upgradeHint, HintSide::Left);
+                               content.playHint, HintSide::Below);
+  auto& upgradeHint = PointerHint(scene, "firstUpgradeTut", TopLeft(24, 90, 300, 84),
+                                  content.upgradeHint, HintSide::Above);
   playHint.SetActive(false);
   upgradeHint.SetActive(false);
   screen.firstPlayTut = &playHint;
