@@ -32,6 +32,10 @@ struct Fault {
   bool remove = false;
 };
 
+void PrintTo(const Fault& fault, std::ostream* out) {
+  *out << fault.name;
+}
+
 class FrontendContentFaults : public ::testing::TestWithParam<Fault> {
  protected:
   std::string ErrorOf(const Fault& fault) {

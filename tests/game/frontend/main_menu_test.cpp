@@ -51,6 +51,10 @@ struct Exit {
   const char* scene;
 };
 
+void PrintTo(const Exit& exit, std::ostream* out) {
+  *out << exit.button;
+}
+
 class MainMenuExits : public MainMenuTest, public ::testing::WithParamInterface<Exit> {};
 
 TEST_P(MainMenuExits, ShowTheOverlayAskForAnAdAndSwitchAfterTwoSeconds) {

@@ -52,6 +52,10 @@ struct Selection {
   bool comingSoonShown;
 };
 
+void PrintTo(const Selection& selection, std::ostream* out) {
+  *out << selection.button;
+}
+
 class ModeSelectionSequence : public ModeSelectionTest,
                               public ::testing::WithParamInterface<std::vector<Selection>> {};
 

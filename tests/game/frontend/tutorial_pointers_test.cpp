@@ -25,6 +25,10 @@ struct PointerRow {
   std::vector<std::pair<PrefKey, int32_t>> oddValues = {};
 };
 
+void PrintTo(const PointerRow& row, std::ostream* out) {
+  *out << row.name;
+}
+
 std::vector<PrefKey> ChainUpTo(size_t steps) {
   return {kTutorialChain.begin(), kTutorialChain.begin() + static_cast<std::ptrdiff_t>(steps)};
 }
