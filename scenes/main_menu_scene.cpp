@@ -50,17 +50,10 @@ void BuildSideButtons(engine::Scene& scene, MainMenu& menu) {
 }
 
 void BuildWelcomePanel(engine::Scene& scene, MainMenu& menu, const std::string& message) {
-  auto& panel =
-      MessagePanel(scene, nullptr, "welomeRewardPanel", message, "welcomeRewardCloseButton");
+  auto& panel = DismissablePanel(scene, "welomeRewardPanel", message, "welcomeRewardCloseButton");
   Text(scene, scene.Find("welomeRewardPanelCard"), "welcomeRewardCoins", Centered(0, 40, 400, 50),
        std::string("+").append(std::to_string(MainMenu::kWelcomeReward)).append(" coins"), 36,
        theme::kAccent);
-  scene.Find("welcomeRewardCloseButton")
-      ->GetComponent<engine::Button>()
-      ->onClick.AddListener([target = engine::Ref<engine::GameObject>(panel)] {
-        if (target) target->SetActive(false);
-      });
-  panel.SetActive(false);
   menu.welomeRewardPanel = &panel;
 }
 

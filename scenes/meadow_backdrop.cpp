@@ -78,6 +78,17 @@ engine::Button& BigButton(engine::Scene& scene, std::string name, engine::RectLa
   return button;
 }
 
+engine::GameObject& DismissablePanel(engine::Scene& scene, const std::string& name,
+                                     std::string message, const std::string& closeName) {
+  auto& panel = MessagePanel(scene, nullptr, name, std::move(message), closeName);
+  scene.Find(closeName)->GetComponent<engine::Button>()->onClick.AddListener(
+      [target = engine::Ref<engine::GameObject>(panel)] {
+        if (target) target->SetActive(false);
+      });
+  panel.SetActive(false);
+  return panel;
+}
+
 engine::GameObject& PointerHint(engine::Scene& scene, std::string name, engine::RectLayout layout,
                                 const std::string& text, HintSide side) {
   auto& edge = Panel(scene, nullptr, name, layout, kHintEdge, false);

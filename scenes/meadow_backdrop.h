@@ -19,6 +19,10 @@ engine::Button& ColouredButton(engine::Scene& scene, engine::GameObject* parent,
                                engine::RectLayout layout, std::string caption,
                                engine::Color colour);
 
+// A message panel whose close button hides it again, built hidden.
+engine::GameObject& DismissablePanel(engine::Scene& scene, const std::string& name,
+                                     std::string message, const std::string& closeName);
+
 // Where a hint's target lies. A target on the left gets an arrow at the start of the text; the
 // font has no other arrows, so the other hints sit right beside their targets.
 enum class HintSide { Left, Above, Below };

@@ -132,17 +132,6 @@ engine::Button& BuildCard(engine::Scene& scene, ModeSelection& screen, size_t mo
   return card;
 }
 
-void BuildComingSoonPanel(engine::Scene& scene, ModeSelection& screen, const std::string& message) {
-  auto& panel = MessagePanel(scene, nullptr, "commingSoonPanel", message, "commingSoonCloseButton");
-  scene.Find("commingSoonCloseButton")
-      ->GetComponent<engine::Button>()
-      ->onClick.AddListener([target = engine::Ref<engine::GameObject>(panel)] {
-        if (target) target->SetActive(false);
-      });
-  panel.SetActive(false);
-  screen.commingSoonPanel = &panel;
-}
-
 }  // namespace
 
 void BuildModeSelection(engine::Scene& scene) {
@@ -170,7 +159,8 @@ void BuildModeSelection(engine::Scene& scene) {
   screen.firstPlayTut = &playHint;
   screen.firstUpgradeTut = &upgradeHint;
 
-  BuildComingSoonPanel(scene, screen, content.comingSoonText);
+  screen.commingSoonPanel = &DismissablePanel(scene, "commingSoonPanel", content.comingSoonText,
+                                              "commingSoonCloseButton");
   screen.loading = &LoadingOverlay(scene, nullptr);
 }
 
