@@ -58,7 +58,7 @@ TEST_F(HorsesDataManagerTest, SceneStartLoadsAndSortsTheOwnedHorses) {
   EXPECT_EQ(manager.foals.front()->horseID, 2);
 }
 
-TEST_F(HorsesDataManagerTest, SceneStartDrawsTheMarketAndTheStudsAfterTheSort) {
+TEST_F(HorsesDataManagerTest, SceneStartDrawsTheMarketAndTheStudsWithoutOwningThem) {
   progress::Write(world.prefs(), progress::kCurrenTier, 2);
   HorsesDataManager& manager = AddStableManager();
 
