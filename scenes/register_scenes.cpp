@@ -1,6 +1,7 @@
 #include "scenes/register_scenes.h"
 
 #include "scenes/controls_demo_scene.h"
+#include "scenes/derby_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/mode_selection_scene.h"
 #include "scenes/scene_names.h"
@@ -13,6 +14,9 @@ void RegisterAllScenes(engine::World& world) {
   world.RegisterScene(kSplash, BuildSplash);
   world.RegisterScene(kMainMenu, BuildMainMenu);
   world.RegisterScene(kModeSelection, BuildModeSelection);
+  world.RegisterScene(kDerby, BuildDerby);
+  // Stands in for the race until its scene exists, so that the derby can start one.
+  world.RegisterScene(kGameplay, [](engine::Scene&) {});
 }
 
 }  // namespace scenes

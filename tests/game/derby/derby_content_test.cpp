@@ -1,0 +1,165 @@
+#include "game/derby/derby_content.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/files.h"
+#include "game/content_path.h"
+#include "game/progress/pref_keys.h"
+#include "tests/support/temp_folder.h"
+
+namespace furlong::derby {
+namespace {
+
+using Json = nlohmann::json;
+
+TEST(DerbyContent, TheLadderHasFourTiersOfThreeRacesFromClassDToA) {
+  const auto tiers = LoadDerbyTiers(ContentFolder());
+  ASSERT_EQ(tiers.size(), 4u);
+  const char* classes[] = {"Class D", "Class C", "Class B", "Class A"};
+  int32_t previousThreshold = -1;
+  for (size_t t = 0; t < tiers.size(); ++t) {
+    EXPECT_EQ(tiers[t].horseClassName, classes[t]);
+    EXPECT_EQ(tiers[t].horseClassId, static_cast<int32_t>(t));
+    EXPECT_GT(tiers[t].starsReqForUnlock, previousThreshold) << tiers[t].tierName;
+    previousThreshold = tiers[t].starsReqForUnlock;
+    ASSERT_EQ(tiers[t].races.size(), 3u) << tiers[t].tierName;
+    for (const Race& race : tiers[t].races) {
+      EXPECT_GT(race.raceRewards, 0) << race.race;
+      EXPECT_GT(race.trackLength, 0) << race.race;
+      EXPECT_GE(race.starsReqForUnlock, tiers[t].starsReqForUnlock) << race.race;
+      EXPECT_EQ(race.racePosition, progress::kNeverFinished);
+      EXPECT_EQ(race.starsGained, 0);
+    }
+  }
+  EXPECT_EQ(tiers[0].races[0].starsReqForUnlock, 0) << "the first race must be open at once";
+  EXPECT_GT(LoadDerbySelectionSettings(ContentFolder()).panelChangeLoadingSeconds, 0);
+}
+
+// A file that loads, for each fault to start from.
+Json ValidFile() {
+  return Json::parse(R"({
+    "tiers": [{
+      "tierName": "Tier D", "horseClassName": "Class D", "horseClassId": 0,
+      "starsReqForUnlock": 0,
+      "races": [
+        {"race": "R1", "distance": "1000 m", "starsReqForUnlock": 0, "raceRewards": 500,
+         "trackLength": 1000},
+        {"race": "R2", "distance": "1200 m", "starsReqForUnlock": 2, "raceRewards": 700,
+         "trackLength": 1200}
+      ]
+    }],
+    "selectionScreen": {"panelChangeLoadingSeconds": 0.3}
+  })");
+}
+
+class DerbyContentFaults : public ::testing::Test {
+ protected:
+  // What the loader says of the valid file after the change; empty when it loads.
+  std::string FaultOf(const std::function<void(Json&)>& change,
+                      const std::function<void(const std::filesystem::path&)>& load) {
+    Json file = ValidFile();
+    change(file);
+    engine::WriteFileAtomic(File(), file.dump());
+    try {
+      load(folder.Path());
+    } catch (const std::runtime_error& error) {
+      return error.what();
+    }
+    return "";
+  }
+  std::filesystem::path File() const { return folder.Path() / "derby.json"; }
+
+  testing_support::TempFolder folder;
+};
+
+TEST_F(DerbyContentFaults, TheValidFileLoads) {
+  EXPECT_EQ(FaultOf([](Json&) {}, [](const auto& folder) { LoadDerbyTiers(folder); }), "");
+  const auto tiers = LoadDerbyTiers(folder.Path());
+  ASSERT_EQ(tiers.size(), 1u);
+  ASSERT_EQ(tiers[0].races.size(), 2u);
+  EXPECT_EQ(tiers[0].races[1].race, "R2");
+  EXPECT_EQ(tiers[0].races[1].distance, "1200 m");
+  EXPECT_EQ(tiers[0].races[1].starsReqForUnlock, 2);
+  EXPECT_EQ(tiers[0].races[1].raceRewards, 700);
+  EXPECT_FLOAT_EQ(tiers[0].races[1].trackLength, 1200);
+  EXPECT_DOUBLE_EQ(LoadDerbySelectionSettings(folder.Path()).panelChangeLoadingSeconds, 0.3);
+}
+
+TEST_F(DerbyContentFaults, EachFaultNamesTheFileAndTheEntry) {
+  struct Row {
+    std::function<void(Json&)> change;
+    std::string fault;
+  };
+  const auto tier = [](Json& file) -> Json& { return file["tiers"][0]; };
+  const auto race = [&](Json& file, size_t i) -> Json& { return tier(file)["races"][i]; };
+  const Row rows[] = {
+      {[](Json& f) { f["tiers"] = Json::array(); },
+       "the file member \"tiers\" must be a list of at least one entry"},
+      {[](Json& f) { f.erase("tiers"); }, "the file lacks \"tiers\""},
+      {[](Json& f) { f["ladder"] = 1; }, "the file has the unknown entry \"ladder\""},
+      {[&](Json& f) { tier(f)["tierName"] = ""; },
+       "entry \"tiers\"[0] member \"tierName\" must be a non-empty text"},
+      {[&](Json& f) { tier(f)["starsReqForUnlock"] = -3; },
+       "entry \"tiers\"[0] member \"starsReqForUnlock\" must be a whole number from 0 up"},
+      {[&](Json& f) { tier(f)["races"] = Json::array(); },
+       "entry \"tiers\"[0] member \"races\" must be a list of at least one entry"},
+      {[&](Json& f) { race(f, 1)["trackLength"] = -4; },
+       "entry \"tiers\"[0] \"races\"[1] member \"trackLength\" must be a number above 0"},
+      {[&](Json& f) { race(f, 1)["raceRewards"] = 2.5; },
+       "entry \"tiers\"[0] \"races\"[1] member \"raceRewards\" must be a whole number from 0 up"},
+      {[&](Json& f) { race(f, 0)["prize"] = 3; },
+       "entry \"tiers\"[0] \"races\"[0] has the unknown entry \"prize\""},
+      {[&](Json& f) { race(f, 0).erase("distance"); },
+       "entry \"tiers\"[0] \"races\"[0] lacks \"distance\""},
+      {[&](Json& f) { race(f, 1)["race"] = "R1"; },
+       "entry \"tiers\"[0] repeats the race status key \"Tier DR1pos\""},
+      // Names run together without a separator, so different names can still meet.
+      {[&](Json& f) {
+         Json other = tier(f);
+         other["tierName"] = "Tier DR";
+         other["races"][0]["race"] = "1";
+         f["tiers"].push_back(other);
+       },
+       "entry \"tiers\"[1] repeats the race status key \"Tier DR1pos\""},
+  };
+  for (const Row& row : rows) {
+    const std::string fault =
+        FaultOf(row.change, [](const auto& folder) { LoadDerbyTiers(folder); });
+    EXPECT_TRUE(fault.starts_with(File().string() + ": ")) << fault;
+    EXPECT_NE(fault.find(row.fault), std::string::npos)
+        << "expected '" << row.fault << "' in '" << fault << "'";
+  }
+}
+
+TEST_F(DerbyContentFaults, TheScreenSettingsAreChecked) {
+  const auto loadSettings = [](const auto& folder) { LoadDerbySelectionSettings(folder); };
+  EXPECT_NE(
+      FaultOf([](Json& f) { f["selectionScreen"]["panelChangeLoadingSeconds"] = 0; }, loadSettings)
+          .find("entry \"selectionScreen\" member \"panelChangeLoadingSeconds\" must be a "
+                "number above 0"),
+      std::string::npos);
+  EXPECT_NE(FaultOf([](Json& f) { f.erase("selectionScreen"); }, loadSettings)
+                .find("the file lacks \"selectionScreen\""),
+            std::string::npos);
+}
+
+TEST_F(DerbyContentFaults, AMissingFileIsNamed) {
+  const std::string fault = [&] {
+    try {
+      LoadDerbyTiers(folder.Path());
+    } catch (const std::runtime_error& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  }();
+  EXPECT_EQ(fault, File().string() + ": cannot be read");
+}
+
+}  // namespace
+}  // namespace furlong::derby

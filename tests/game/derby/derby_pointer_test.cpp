@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/progress/pref_key.h"
+#include "game/progress/pref_keys.h"
+#include "tests/game/derby/derby_scene_fixture.h"
+
+namespace furlong::derby {
+namespace {
+
+using progress::PrefKey;
+
+// The tutorial steps the derby screen looks at, in chain order.
+const std::vector<PrefKey> kDerbySteps{progress::kFirstPlay,          progress::kHorseUpGraded,
+                                       progress::kSecondRaceComplete, progress::kFirstBreeding,
+                                       progress::kUnlockStableSlot2,  progress::kFirstFoalMature,
+                                       progress::kThirdRaceComplete};
+
+const char* const kPointers[] = {"firstPlayTut", "goToStableTut", "secondRaceTut", "thirdRaceTut"};
+
+using DerbyPointerTest = DerbySceneTest;
+
+// Flags are listed by their value; a flag not listed was never written.
+TEST_F(DerbyPointerTest, ShowsThePointerOfTheFirstOpenStep) {
+  struct Row {
+    std::vector<std::pair<PrefKey, int32_t>> flags;
+    const char* pointer;  // empty: none shows
+  };
+  const auto done = [](size_t steps) {
+    std::vector<std::pair<PrefKey, int32_t>> flags;
+    for (size_t i = 0; i < steps; ++i) flags.emplace_back(kDerbySteps[i], 1);
+    return flags;
+  };
+  const auto allBut = [](PrefKey open) {
+    std::vector<std::pair<PrefKey, int32_t>> flags;
+    for (const PrefKey& step : kDerbySteps) flags.emplace_back(step, step == open ? 0 : 1);
+    return flags;
+  };
+  const Row rows[] = {
+      {done(0), "firstPlayTut"},
+      {done(1), "goToStableTut"},
+      {done(2), "secondRaceTut"},
+      {done(3), "goToStableTut"},
+      {done(4), "goToStableTut"},
+      {done(5), "goToStableTut"},
+      {done(6), "thirdRaceTut"},
+      {done(7), ""},
+      {{{progress::kFirstPlay, 2}}, "firstPlayTut"},
+      {allBut(progress::kFirstPlay), "firstPlayTut"},
+      {allBut(progress::kHorseUpGraded), "goToStableTut"},
+      {allBut(progress::kSecondRaceComplete), "secondRaceTut"},
+      {allBut(progress::kFirstFoalMature), "goToStableTut"},
+      {allBut(progress::kThirdRaceComplete), "thirdRaceTut"},
+  };
+  for (size_t r = 0; r < std::size(rows); ++r) {
+    for (const PrefKey& step : kDerbySteps) world.prefs().DeleteKey(step.name);
+    for (const auto& [flag, value] : rows[r].flags) progress::Write(world.prefs(), flag, value);
+    world.LoadScene(scenes::kDerby);
+    world.Frame(kFrame);
+    for (const char* pointer : kPointers)
+      EXPECT_EQ(Object(pointer).activeSelf(), std::string(pointer) == rows[r].pointer)
+          << "row " << r << ", " << pointer;
+  }
+}
+
+TEST_F(DerbyPointerTest, TheCoinLabelShowsTheWallet) {
+  world.prefs().SetInt(progress::kCash.name, 12345);
+  Visit();
+  EXPECT_EQ(TextOf("cashText"), "12345");
+  EXPECT_TRUE(Shown("env"));
+}
+
+}  // namespace
+}  // namespace furlong::derby
