@@ -5,14 +5,13 @@
 #include "app/run_control.h"
 #include "engine/files.h"
 #include "engine/log.h"
-#include "scenes/controls_demo_scene.h"
 #include "scenes/register_scenes.h"
+#include "scenes/splash_scene.h"
 
 namespace app {
 namespace {
 
-// Until the splash exists, the game opens on the controls demo.
-constexpr const char* kStartScene = scenes::kControlsDemo;
+constexpr const char* kStartScene = scenes::kSplash;
 
 uint64_t ChooseSeed(const Options& options) {
   if (options.seed) return *options.seed;

@@ -5,7 +5,7 @@
 #include "app/launch.h"
 #include "app/run_control.h"
 #include "engine/log.h"
-#include "scenes/controls_demo_scene.h"
+#include "scenes/splash_scene.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -43,11 +43,11 @@ TEST_F(Launch, AcceptsAndCreatesAWritableDataFolder) {
   EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "new" / "data"));
 }
 
-TEST_F(Launch, StartsInTheControlsDemoUnlessASceneIsNamed) {
+TEST_F(Launch, StartsInTheSplashUnlessASceneIsNamed) {
   auto launched = Start({});
   ASSERT_TRUE(std::holds_alternative<Game>(launched));
   const Game& game = std::get<Game>(launched);
-  EXPECT_EQ(game.world->ActiveScene()->name(), scenes::kControlsDemo);
+  EXPECT_EQ(game.world->ActiveScene()->name(), scenes::kSplash);
   EXPECT_FALSE(game.script);
 }
 

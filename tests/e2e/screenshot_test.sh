@@ -5,5 +5,5 @@
 set -eu
 work=$1 furlong=$2 check=$3 script=$4
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
-xvfb-run -a "$furlong" --data-dir "$work/data" --seed 1 --script "$script"
+xvfb-run -a "$furlong" --scene ControlsDemo --data-dir "$work/data" --seed 1 --script "$script"
 "$check" "$work/window.png"
