@@ -146,3 +146,18 @@ TEST(UiRectTest, AnchorsKeepEdgesWhenTheCanvasChangesShape) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EventTest, SceneWiringSurvivesAControllerRebindingItsButton) {
+  engine::Event<> event;
+  std::vector<std::string> calls;
+  event.AddPersistentListener([&] { calls.push_back("scene"); });
+  event.AddListener([&] { calls.push_back("old"); });
+  event.RemoveAllListeners();
+  event.AddListener([&] { calls.push_back("controller"); });
+  event.Invoke();
+  EXPECT_EQ(calls, (std::vector<std::string>{"scene", "controller"}));
+}
+
+}  // namespace
