@@ -1,0 +1,163 @@
+#include "game/stable/horse_stable.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/log.h"
+#include "engine/world.h"
+#include "game/progress/pref_keys.h"
+#include "game/progress/tutorial_chain.h"
+#include "game/progress/wallet.h"
+#include "game/stable/shown.h"
+#include "game/stable/stable_ads_gate.h"
+
+namespace furlong::stable {
+namespace {
+
+constexpr const char* kMainMenuScene = "MainMenu";
+constexpr const char* kModeSelectionScene = "ModeSelection";
+
+struct TutorialPanel {
+  progress::PrefKey flag;
+  Ref<GameObject> SharedRefs::*panel;
+};
+
+// The steps the stable guides before the first race, and those after it, in chain order.
+constexpr std::array<TutorialPanel, 2> kFirstGroup{{
+    {progress::kFirstSlotUnlock, &SharedRefs::firstSlotUnlock},
+    {progress::kFirstHorsePurchase, &SharedRefs::firstHorsePurchase},
+}};
+constexpr std::array<TutorialPanel, 6> kSecondGroup{{
+    {progress::kHorseUpGraded, &SharedRefs::firstUpgradeTut},
+    {progress::kSecondRaceComplete, &SharedRefs::secondRaceTut},
+    {progress::kFirstBreeding, &SharedRefs::breedingTut},
+    {progress::kUnlockStableSlot2, &SharedRefs::unlockStableSlot2Tut},
+    {progress::kFirstFoalMature, &SharedRefs::matureFoalTut},
+    {progress::kThirdRaceComplete, &SharedRefs::thirdRaceTut},
+}};
+
+// Shows the panel of the group's first step that is not done, and no other.
+template <size_t N>
+void ShowFirstOpenPanel(SharedRefs& refs, const engine::Prefs& prefs,
+                        const std::array<TutorialPanel, N>& group) {
+  for (const TutorialPanel& step : group) {
+    if (progress::IsSet(prefs, step.flag)) continue;
+    Show(refs.*step.panel);
+    return;
+  }
+}
+
+}  // namespace
+
+void HorseStable::Start() {
+  BeginStartUp(kStartUpSeconds);
+  Analytics("In Stable");
+}
+
+void HorseStable::Initialize() {
+  ShowTutorialPanels();
+  Show(env);
+  _horsesDataManager = roster::HorsesDataManager::Instance();
+  if (!_horsesDataManager) engine::LogError("HorseStable: the scene holds no HorsesDataManager");
+  maxStableSlots = static_cast<int32_t>(stableHorses.size());
+  AssignAllButtonsFunctionality();
+  DeactivateAllCameras();
+  GoToStableHorses();
+  UpdateCoins();
+}
+
+void HorseStable::ShowTutorialPanels() {
+  const engine::Prefs& prefs = world().prefs();
+  ShowFirstOpenPanel(*this, prefs, kFirstGroup);
+  if (progress::IsSet(prefs, progress::kFirstPlay)) ShowFirstOpenPanel(*this, prefs, kSecondGroup);
+}
+
+void HorseStable::AssignAllButtonsFunctionality() {
+  const auto bind = [this](const Ref<Button>& button, void (HorseStable::*handler)()) {
+    if (button) AssignButtonFunctionality(*button, [this, handler] { (this->*handler)(); });
+  };
+  bind(horseMarketButton, &HorseStable::GoToHorseMarket);
+  bind(breedHorseButton, &HorseStable::GoToBreedingHorses);
+  bind(foalPenButton, &HorseStable::GoToFoal);
+  bind(stableNextHorseButton, &HorseStable::StableHorseNext);
+  bind(stablePrevHorseButton, &HorseStable::StableHorsePrev);
+  bind(selectStableHorseButton, &HorseStable::SelectHorse);
+  bind(startRaceButton, &HorseStable::GoToRace);
+  bind(UpgradeGoToRaceButton, &HorseStable::GoToRace);
+  bind(upgradeSpeedButton, &HorseStable::UpgradeSpeed);
+  bind(upgradeAccelerationButton, &HorseStable::UpgradeAcceleration);
+  bind(upgradeStaminaButton, &HorseStable::UpgradeStamina);
+  bind(upgradeSprintButton, &HorseStable::UpgradeSprint);
+  bind(upgradeJumpButton, &HorseStable::UpgradeJump);
+  bind(sellHorseButton, &HorseStable::SellHorse);
+  bind(confirmSaleButton, &HorseStable::ConfirmSellHorse);
+  bind(purchaseNextButton, &HorseStable::MarketHorseNext);
+  bind(purchasePrevButton, &HorseStable::MarketHorsePrev);
+  bind(purchaseHorseButton, &HorseStable::PurchaseHorse);
+  if (addCashTesting)
+    AssignButtonFunctionality(*addCashTesting, [this] { AddCoins(kTestingCoins); });
+}
+
+void HorseStable::DeactivateAllCameras() {
+  for (const auto& camera : stableHorseCameras) Hide(camera);
+  for (const auto* camera : {&foalCamera, &breedingCamera, &horseMarketCamera, &horseUpgradeCamera})
+    Hide(*camera);
+}
+
+// Models, tutorial and refusal panels, the upgrade view's confirm panels and the slot-lock
+// panels keep their state across view changes.
+void HorseStable::DeactivateAllUI() {
+  for (const auto* parent : {&stableUIParent, &upgradeUIParent, &breedHorseUIParent,
+                             &purchaseHorseUIParent, &foalUIParent})
+    Hide(*parent);
+  for (const auto* button :
+       {&breedHorseButton, &horseMarketButton, &foalPenButton, &stableNextHorseButton,
+        &stablePrevHorseButton, &purchaseNextButton, &purchasePrevButton, &purchaseHorseButton})
+    Hide(*button);
+}
+
+void HorseStable::LeaveCurrentView(bool sortRoster) {
+  DeactivateAllCameras();
+  DeactivateAllUI();
+  if (sortRoster && _horsesDataManager) _horsesDataManager->SortHorses();
+}
+
+void HorseStable::UpdateCoins() {
+  if (coinsText) coinsText->text = progress::BalanceText(world().prefs());
+}
+
+void HorseStable::AddCoins(int32_t amount) {
+  progress::Credit(world().prefs(), amount);
+  UpdateCoins();
+}
+
+void HorseStable::HorseUpgradeTutComplete() {
+  progress::SetFlag(world().prefs(), progress::kHorseUpGraded);
+}
+
+void HorseStable::StableBack() {
+  LoadSceneDelay(kMainMenuScene, kExitSeconds);
+}
+
+void HorseStable::GoToRace() {
+  LoadSceneDelay(kModeSelectionScene, kExitSeconds);
+}
+
+void HorseStable::Ads() {
+  if (StableAdsAllowed(world().prefs())) ScreenController::Ads();
+}
+
+std::shared_ptr<roster::HorseData> HorseStable::StableHorseAt(int32_t index) const {
+  if (!_horsesDataManager || index < 0 || index >= StableHorseCount()) return nullptr;
+  return _horsesDataManager->horsesInStable[static_cast<size_t>(index)];
+}
+
+int32_t HorseStable::StableHorseCount() const {
+  return _horsesDataManager ? static_cast<int32_t>(_horsesDataManager->horsesInStable.size()) : 0;
+}
+
+const roster::HorseColours* HorseStable::Colours() const {
+  return _horsesDataManager ? &_horsesDataManager->horseColours : nullptr;
+}
+
+}  // namespace furlong::stable

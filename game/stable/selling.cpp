@@ -1,0 +1,37 @@
+#include <algorithm>
+
+#include "engine/world.h"
+#include "game/progress/pref_keys.h"
+#include "game/stable/horse_stable.h"
+#include "game/stable/shown.h"
+
+namespace furlong::stable {
+
+void HorseStable::SellHorse() {
+  Show(saleConfirmPanel);
+  Analytics("Sell Horse Clicked");
+}
+
+// The stable view comes back on the same slot, which now shows the next horse of the list or
+// stands empty. The counter never goes below 0, even when it already disagreed with the list.
+void HorseStable::ConfirmSellHorse() {
+  const auto horse = UpgradeHorse();
+  if (!horse || !_horsesDataManager) return;
+  AddCoins(_currentHorseSellingPrice);
+  _horsesDataManager->RemoveHorse(*horse);
+  engine::Prefs& prefs = world().prefs();
+  const int32_t consumed = progress::Read(prefs, progress::kStableSlotsConsumed);
+  progress::Write(prefs, progress::kStableSlotsConsumed, std::max(consumed - 1, 0));
+  Hide(saleConfirmPanel);
+  Show(loading);
+  GoToStableHorses();
+  Analytics("Horse Sold");
+}
+
+void HorseStable::UpgradeBack() {
+  Show(loading);
+  GoToStableHorses();
+  Ads();
+}
+
+}  // namespace furlong::stable

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene.h"
+
+namespace scenes {
+
+// "HorseStable": the stable with its slots, the training ground, the market and the entries to
+// the breeding and foal pens, driven by one HorseStable controller. Slot prices and texts come
+// from content/stable.json.
+void BuildHorseStable(engine::Scene& scene);
+
+}  // namespace scenes

@@ -1,0 +1,73 @@
+#include "scenes/horse_stable_scene_parts.h"
+#include "scenes/horse_stable_scene_widgets.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes::stable_parts {
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+using namespace stable_ui;
+
+// The card and the price tag of the horse in view, hidden together when the market is empty.
+void BuildMarketDescription(Scene& scene, GameObject& view, HorseStable& stable) {
+  auto& description = ui::Node(scene, &view, "marketHorseDescription", ui::Fill());
+  const auto card = HorseCardPanel(
+      scene, &description,
+      {"marketHorseCard", "speedMarketStat", "accelerationMarketStat", "staminaMarketStat",
+       "sprintMarketStat", "jumpMarketStat", "marketHorseNameText", "marketHorseGenderText",
+       "marketHorseClassText", "marketHorseLevelText"},
+      ui::TopLeft(24, 96, 380, 470));
+  stable.speedMarketStat = card.speed;
+  stable.accelerationMarketStat = card.acceleration;
+  stable.staminaMarketStat = card.stamina;
+  stable.sprintMarketStat = card.sprint;
+  stable.jumpMarketStat = card.jump;
+  stable.marketHorseNameText = card.name;
+  stable.marketHorseGenderText = card.gender;
+  stable.marketHorseClassText = card.horseClass;
+  stable.marketHorseLevelText = card.level;
+
+  auto& tag = ui::Panel(scene, &description, "marketPriceTag", ui::TopLeft(876, 96, 380, 190),
+                        palette::kCard, true);
+  ui::Text(scene, &tag, "marketPriceCaption", ui::TopLeft(16, 16, 348, 36), "Price (coins)", 26);
+  stable.horsePriceText = &ui::Text(scene, &tag, "horsePriceText", ui::TopLeft(16, 64, 348, 90), "",
+                                    60, ui::theme::kAccent);
+  stable.marketHorseDescription = &description;
+}
+
+}  // namespace
+
+void BuildMarketView(Scene& scene, HorseStable& stable, const furlong::stable::StableTexts& texts) {
+  auto& view = ui::Node(scene, nullptr, "purchaseHorseUIParent", ui::Fill());
+  ui::Text(scene, &view, "marketTitle", ui::TopLeft(440, 18, 400, 60), "Horse Market", 40,
+           ui::theme::kLightText);
+  BuildMarketDescription(scene, view, stable);
+  stable.purchaseHorseButton = &AccentButton(scene, &view, "purchaseHorseButton",
+                                             ui::TopLeft(900, 310, 340, 76), "Buy Horse");
+  stable.purchasePrevButton =
+      &ui::MakeButton(scene, &view, "purchasePrevButton", ui::TopLeft(440, 600, 80, 64), "<");
+  stable.purchaseNextButton =
+      &ui::MakeButton(scene, &view, "purchaseNextButton", ui::TopLeft(760, 600, 80, 64), ">");
+  auto& soldOut = NoticeBox(scene, &view, "marketSoldOutBox", ui::TopLeft(460, 290, 360, 170),
+                            texts.marketSoldOutBox);
+  soldOut.SetActive(false);
+  stable.marketSoldOutBox = &soldOut;
+  view.SetActive(false);
+  stable.purchaseHorseUIParent = &view;
+}
+
+void BuildPenViews(Scene& scene, HorseStable& stable) {
+  auto& breeding = ui::Node(scene, nullptr, "breedHorseUIParent", ui::Fill());
+  ui::Text(scene, &breeding, "breedingTitle", ui::TopLeft(440, 18, 400, 60), "Breeding Pen", 40,
+           ui::theme::kText);
+  breeding.SetActive(false);
+  stable.breedHorseUIParent = &breeding;
+  auto& foal = ui::Node(scene, nullptr, "foalUIParent", ui::Fill());
+  ui::Text(scene, &foal, "foalTitle", ui::TopLeft(440, 18, 400, 60), "Foal Pen", 40,
+           ui::theme::kText);
+  foal.SetActive(false);
+  stable.foalUIParent = &foal;
+}
+
+}  // namespace scenes::stable_parts

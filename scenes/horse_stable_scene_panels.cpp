@@ -1,0 +1,137 @@
+#include <array>
+#include <string>
+
+#include "game/progress/pref_keys.h"
+#include "game/stable/horse_stable_refs.h"
+#include "scenes/horse_stable_scene_parts.h"
+#include "scenes/horse_stable_scene_widgets.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes::stable_parts {
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Scene;
+using furlong::stable::SharedRefs;
+using furlong::stable::StableTexts;
+using namespace stable_ui;
+
+struct HintPanel {
+  const char* name;
+  std::string StableTexts::*text;
+  Ref<GameObject> SharedRefs::*field;
+  furlong::progress::PrefKey step;
+};
+
+// The hints before the first race sit above the horse; those after it below the card, so that
+// one of each can show together.
+constexpr std::array<HintPanel, 2> kFirstHints{{
+    {"firstSlotUnlock", &StableTexts::firstSlotUnlock, &SharedRefs::firstSlotUnlock,
+     furlong::progress::kFirstSlotUnlock},
+    {"firstHorsePurchase", &StableTexts::firstHorsePurchase, &SharedRefs::firstHorsePurchase,
+     furlong::progress::kFirstHorsePurchase},
+}};
+constexpr std::array<HintPanel, 6> kLaterHints{{
+    {"firstUpgradeTut", &StableTexts::firstUpgradeTut, &SharedRefs::firstUpgradeTut,
+     furlong::progress::kHorseUpGraded},
+    {"secondRaceTut", &StableTexts::secondRaceTut, &SharedRefs::secondRaceTut,
+     furlong::progress::kSecondRaceComplete},
+    {"breedingTut", &StableTexts::breedingTut, &SharedRefs::breedingTut,
+     furlong::progress::kFirstBreeding},
+    {"unlockStableSlot2Tut", &StableTexts::unlockStableSlot2Tut, &SharedRefs::unlockStableSlot2Tut,
+     furlong::progress::kUnlockStableSlot2},
+    {"matureFoalTut", &StableTexts::matureFoalTut, &SharedRefs::matureFoalTut,
+     furlong::progress::kFirstFoalMature},
+    {"thirdRaceTut", &StableTexts::thirdRaceTut, &SharedRefs::thirdRaceTut,
+     furlong::progress::kThirdRaceComplete},
+}};
+
+// A confirmation over a dimmed screen: what is bought or sold, its price, and two buttons.
+struct ConfirmNames {
+  const char* panel;
+  const char* wording;
+  const char* price;
+  const char* confirm;
+  const char* confirmCaption;
+  const char* cancelCaption;
+};
+
+GameObject& ConfirmPanel(Scene& scene, const ConfirmNames& names, engine::Label*& wording,
+                         engine::Label*& price, engine::Button*& confirm) {
+  auto& dimmer = ui::Panel(scene, nullptr, names.panel, ui::Fill(), ui::theme::kDimmer, true);
+  auto& card = ui::Panel(scene, &dimmer, std::string(names.panel) + "Card",
+                         ui::Centered(0, 0, 560, 320), palette::kCard, true);
+  wording = &ui::Text(scene, &card, names.wording, ui::TopLeft(20, 24, 520, 44), "", 30);
+  price = &ui::Text(scene, &card, names.price, ui::TopLeft(20, 76, 520, 70), "", 56,
+                    ui::theme::kAccent);
+  ui::Text(scene, &card, std::string(names.panel) + "Coins", ui::TopLeft(20, 146, 520, 30), "coins",
+           22);
+  confirm = &AccentButton(scene, &card, names.confirm, ui::TopLeft(48, 218, 210, 68),
+                          names.confirmCaption);
+  auto& cancel = ui::MakeButton(scene, &card, std::string(names.panel) + "Close",
+                                ui::TopLeft(302, 218, 210, 68), names.cancelCaption);
+  ClosesOnClick(cancel, dimmer);
+  dimmer.SetActive(false);
+  return dimmer;
+}
+
+void BuildConfirmPanels(Scene& scene, HorseStable& stable) {
+  engine::Label* wording = nullptr;
+  engine::Label* price = nullptr;
+  engine::Button* confirm = nullptr;
+  stable.upgradeConfirmPanel =
+      &ConfirmPanel(scene,
+                    {"upgradeConfirmPanel", "upgradeHorseConfirmText",
+                     "upgradeHorseConfirmPriceText", "confirmUpgradeButton", "Train", "Cancel"},
+                    wording, price, confirm);
+  stable.upgradeHorseConfirmText = wording;
+  stable.upgradeHorseConfirmPriceText = price;
+  stable.confirmUpgradeButton = confirm;
+  stable.saleConfirmPanel =
+      &ConfirmPanel(scene,
+                    {"saleConfirmPanel", "upgradeHorseSellConfirmText",
+                     "upgradeHorseSaleConfirmPriceText", "confirmSaleButton", "Sell", "Keep"},
+                    wording, price, confirm);
+  stable.upgradeHorseSellConfirmText = wording;
+  stable.upgradeHorseSaleConfirmPriceText = price;
+  stable.confirmSaleButton = confirm;
+}
+
+}  // namespace
+
+void BuildTopBar(Scene& scene, HorseStable& stable) {
+  auto& bar = ui::Node(scene, nullptr, "stableTopBar", ui::Fill());
+  stable.backButton =
+      &ui::MakeButton(scene, &bar, "backButton", ui::TopLeft(24, 20, 170, 56), "< Back");
+  auto& badge =
+      ui::Panel(scene, &bar, "coinsBadge", ui::TopLeft(1040, 16, 216, 64), palette::kBadge, false);
+  ui::Text(scene, &badge, "coinsCaption", ui::TopLeft(14, 0, 80, 64), "COINS", 18,
+           ui::theme::kLightText, engine::TextAlign::Left);
+  stable.coinsText = &ui::Text(scene, &badge, "coinsText", ui::TopLeft(86, 0, 116, 64), "0", 32,
+                               palette::kGold, engine::TextAlign::Right);
+  stable.addCashTesting =
+      &ui::MakeButton(scene, &bar, "addCashTesting", ui::TopLeft(872, 28, 156, 44), "+5000 (test)");
+}
+
+void BuildTutorialPanels(Scene& scene, HorseStable& stable, const StableTexts& texts) {
+  for (const HintPanel& hint : kFirstHints)
+    stable.*hint.field = &HintCard(scene, nullptr, hint.name, ui::TopLeft(430, 84, 420, 110),
+                                   texts.*hint.text, hint.step);
+  for (const HintPanel& hint : kLaterHints)
+    stable.*hint.field = &HintCard(scene, nullptr, hint.name, ui::TopLeft(24, 580, 380, 124),
+                                   texts.*hint.text, hint.step);
+}
+
+void BuildPanels(Scene& scene, HorseStable& stable, const StableTexts& texts) {
+  BuildConfirmPanels(scene, stable);
+  stable.lowCashPanel = &RefusalPanel(scene, nullptr, "lowCashPanel", texts.lowCashPanel);
+  stable.noFreeStableSlotsPanel =
+      &RefusalPanel(scene, nullptr, "noFreeStableSlotsPanel", texts.noFreeStableSlotsPanel);
+  stable.maxLevelReachedPanel =
+      &RefusalPanel(scene, nullptr, "maxLevelReachedPanel", texts.maxLevelReachedPanel);
+  stable.statMaxedOutPanel =
+      &RefusalPanel(scene, nullptr, "statMaxedOutPanel", texts.statMaxedOutPanel);
+}
+
+}  // namespace scenes::stable_parts

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "game/stable/horse_stable.h"
+#include "game/stable/stable_content.h"
+#include "game/stable/timeline_manager.h"
+
+// The pieces the "HorseStable" builder puts together, in the order they are drawn.
+namespace scenes::stable_parts {
+
+using furlong::stable::HorseStable;
+
+// Name of entry `index` of an array field, as scripts and tests find it: "field[index]".
+std::string Indexed(const std::string& field, size_t index);
+
+// The 3D stages, each seen by its own camera far from the others: one per stable slot, the
+// training ground, the market, the two pens and the cut-scene stage. The stable's barn is the
+// environment; every other stage brings its own backdrop with its camera.
+void BuildStages(engine::Scene& scene, HorseStable& stable, size_t slotCount,
+                 const std::shared_ptr<engine::Material>& coat);
+
+// Where a stage's horse stands on its stage.
+engine::Vec3 StageHorsePosition();
+
+// The controls of each view under its parent.
+void BuildStableView(engine::Scene& scene, HorseStable& stable,
+                     const furlong::stable::StableTexts& texts);
+void BuildUpgradeView(engine::Scene& scene, HorseStable& stable);
+void BuildMarketView(engine::Scene& scene, HorseStable& stable,
+                     const furlong::stable::StableTexts& texts);
+void BuildPenViews(engine::Scene& scene, HorseStable& stable);
+
+// Back button and coins, shown over every view.
+void BuildTopBar(engine::Scene& scene, HorseStable& stable);
+void BuildTutorialPanels(engine::Scene& scene, HorseStable& stable,
+                         const furlong::stable::StableTexts& texts);
+// The refusal panels and the upgrade view's confirmation panels.
+void BuildPanels(engine::Scene& scene, HorseStable& stable,
+                 const furlong::stable::StableTexts& texts);
+// The new-horse cut-scene over everything but the loading overlay, and its skip button.
+void BuildNewHorseCutscene(engine::Scene& scene, HorseStable& stable,
+                           furlong::stable::TimelineManager& timelines,
+                           const furlong::stable::StableTexts& texts);
+
+}  // namespace scenes::stable_parts

@@ -1,0 +1,141 @@
+#include "scenes/horse_stable_scene_widgets.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/world.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes::stable_ui {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Rect;
+using engine::Scene;
+
+constexpr float kCardPadding = 16;
+constexpr float kSkillRowTop = 150;
+constexpr float kSkillRowStep = 60;
+
+engine::RectLayout LayoutOf(Rect rect) {
+  return ui::TopLeft(rect.x, rect.y, rect.width, rect.height);
+}
+
+void SkillRow(Scene& scene, GameObject& card, const std::string& sliderName, const char* caption,
+              int row, engine::Ref<engine::Slider>& slider) {
+  const float y = kSkillRowTop + kSkillRowStep * static_cast<float>(row);
+  ui::Text(scene, &card, sliderName + "Caption", ui::TopLeft(kCardPadding, y, 124, 32), caption, 22,
+           ui::theme::kText, engine::TextAlign::Left);
+  auto& made = ui::MakeSlider(scene, &card, sliderName, ui::TopLeft(140, y + 4, 160, 24), 0,
+                              furlong::stable::kStatSliderMax, 0);
+  made.interactable = false;
+  auto& value = ui::Text(scene, &card, sliderName + "Value", ui::TopLeft(306, y, 58, 32), "0", 22,
+                         ui::theme::kText, engine::TextAlign::Right);
+  auto& readout = card.AddComponent<SliderReadout>();
+  readout.slider = &made;
+  readout.label = &value;
+  slider = &made;
+}
+
+}  // namespace
+
+void Backdrop(Scene& scene, GameObject* parent, const std::string& name,
+              const BackdropColours& colours) {
+  const Rect o = kHorseOpening;
+  const float bottom = o.y + o.height;
+  auto& root = ui::Node(scene, parent, name, ui::Fill());
+  ui::Panel(scene, &root, name + "Top", LayoutOf({0, 0, 1280, o.y}), colours.top, false);
+  ui::Panel(scene, &root, name + "Left", LayoutOf({0, o.y, o.x, o.height}), colours.sides, false);
+  ui::Panel(scene, &root, name + "Right",
+            LayoutOf({o.x + o.width, o.y, 1280 - o.x - o.width, o.height}), colours.sides, false);
+  ui::Panel(scene, &root, name + "Bottom", LayoutOf({0, bottom, 1280, 720 - bottom}),
+            colours.bottom, false);
+}
+
+furlong::stable::HorseCardWidgets HorseCardPanel(Scene& scene, GameObject* parent,
+                                                 const HorseCardNames& names,
+                                                 engine::RectLayout layout) {
+  furlong::stable::HorseCardWidgets card;
+  auto& panel = ui::Panel(scene, parent, names.panel, layout, palette::kCard, true);
+  const float width = layout.size.x - 2 * kCardPadding;
+  card.name = &ui::Text(scene, &panel, names.name, ui::TopLeft(kCardPadding, 14, width, 44), "", 32,
+                        ui::theme::kText, engine::TextAlign::Left);
+  if (!names.gender.empty())
+    card.gender = &ui::Text(scene, &panel, names.gender, ui::TopLeft(kCardPadding, 62, 150, 32), "",
+                            22, ui::theme::kText, engine::TextAlign::Left);
+  card.horseClass = &ui::Text(scene, &panel, names.horseClass,
+                              ui::TopLeft(kCardPadding + 170, 62, width - 170, 32), "", 22,
+                              ui::theme::kText, engine::TextAlign::Right);
+  card.level = &ui::Text(scene, &panel, names.level, ui::TopLeft(kCardPadding, 100, width, 34), "",
+                         24, ui::theme::kAccent, engine::TextAlign::Left);
+  SkillRow(scene, panel, names.speed, "Speed", 0, card.speed);
+  SkillRow(scene, panel, names.acceleration, "Acceleration", 1, card.acceleration);
+  SkillRow(scene, panel, names.stamina, "Stamina", 2, card.stamina);
+  SkillRow(scene, panel, names.sprint, "Sprint", 3, card.sprint);
+  SkillRow(scene, panel, names.jump, "Jump", 4, card.jump);
+  return card;
+}
+
+GameObject& HintCard(Scene& scene, GameObject* parent, const std::string& name,
+                     engine::RectLayout layout, const std::string& text,
+                     furlong::progress::PrefKey step) {
+  auto& card = ui::Panel(scene, parent, name, layout, palette::kHint, true);
+  ui::Text(scene, &card, name + "Text", ui::TopLeft(16, 8, layout.size.x - 76, layout.size.y - 16),
+           text, 22, ui::theme::kText, engine::TextAlign::Left);
+  auto& close =
+      ui::MakeButton(scene, &card, name + "Close", ui::TopLeft(layout.size.x - 52, 8, 44, 44), "X");
+  ClosesOnClick(close, card);
+  card.AddComponent<HidesOnceDone>().step = step;
+  card.SetActive(false);
+  return card;
+}
+
+GameObject& RefusalPanel(Scene& scene, GameObject* parent, const std::string& name,
+                         const std::string& text) {
+  auto& panel = ui::MessagePanel(scene, parent, name, text, name + "Close");
+  ClosesOnClick(*panel.FindChild(name + "Close")->GetComponent<engine::Button>(), panel);
+  panel.SetActive(false);
+  return panel;
+}
+
+GameObject& NoticeBox(Scene& scene, GameObject* parent, const std::string& name,
+                      engine::RectLayout layout, const std::string& text) {
+  auto& box = ui::Panel(scene, parent, name, layout, palette::kCard, true);
+  ui::Text(scene, &box, name + "Text", ui::Fill(), text, 26);
+  return box;
+}
+
+engine::Button& AccentButton(Scene& scene, GameObject* parent, const std::string& name,
+                             engine::RectLayout layout, const std::string& caption) {
+  auto& button = ui::MakeButton(scene, parent, name, layout, caption);
+  button.colors.normal = ui::theme::kAccent;
+  button.colors.hover = {0.95f, 0.65f, 0.2f, 1};
+  button.colors.pressed = {0.7f, 0.45f, 0.1f, 1};
+  return button;
+}
+
+void ClosesOnClick(engine::Button& button, GameObject& target) {
+  button.onClick.AddListener([panel = engine::Ref<GameObject>(target)] {
+    if (panel) panel->SetActive(false);
+  });
+}
+
+void SliderReadout::LateUpdate() {
+  if (slider && label) label->text = std::to_string(std::lround(slider->value()));
+}
+
+void HidesOnceDone::Update() {
+  if (furlong::progress::IsSet(world().prefs(), step)) gameObject().SetActive(false);
+}
+
+void SelfHidingOverlay::OnEnable() {
+  _shownAt = world().clock().realTime;
+}
+
+void SelfHidingOverlay::Update() {
+  if (screen && screen->switchingScene()) return;
+  if (world().clock().realTime - _shownAt >= kMomentSeconds) gameObject().SetActive(false);
+}
+
+}  // namespace scenes::stable_ui

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/progress/pref_keys.h"
+#include "game/stable/stable_ads_gate.h"
+#include "tests/game/stable/stable_scene_fixture.h"
+
+namespace furlong::stable {
+namespace {
+
+using namespace progress;
+
+constexpr std::array<PrefKey, 7> kGate{kFirstPlay,        kHorseUpGraded,     kSecondRaceComplete,
+                                       kFirstBreeding,    kUnlockStableSlot2, kFirstFoalMature,
+                                       kThirdRaceComplete};
+
+// Entering the upgrade view asks for an interstitial through the stable's gated Ads().
+class StableAdsTest : public StableSceneTest {
+ protected:
+  int RequestsOnEnteringTheUpgradeView() {
+    OwnHorses({Adult("Ada Brook", {4, 3, 6, 3, 5})});
+    Open();
+    const int before = InterstitialRequests();
+    ClickAndSettle("selectStableHorseButton");
+    return InterstitialRequests() - before;
+  }
+};
+
+TEST_F(StableAdsTest, AllSevenStepsDoneLetTheInterstitialThrough) {
+  for (const PrefKey& flag : kGate) SetPref(flag, 1);
+  EXPECT_TRUE(StableAdsAllowed(world.prefs()));
+  EXPECT_EQ(RequestsOnEnteringTheUpgradeView(), 1);
+}
+
+class StableAdsGateTest : public StableAdsTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(StableAdsGateTest, AnyOneStepNotDoneKeepsItBack) {
+  for (const PrefKey& flag : kGate) SetPref(flag, 1);
+  SetPref(kGate[GetParam()], GetParam() % 2 == 0 ? 0 : 2);
+  EXPECT_FALSE(StableAdsAllowed(world.prefs()));
+  EXPECT_EQ(RequestsOnEnteringTheUpgradeView(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStep, StableAdsGateTest, ::testing::Range<size_t>(0, kGate.size()),
+                         [](const auto& info) { return std::string(kGate[info.param].name); });
+
+TEST_F(StableAdsTest, AsksOnEnteringAndLeavingTheUpgradeViewAndAfterAnUnlock) {
+  for (const PrefKey& flag : kGate) SetPref(flag, 1);
+  SetPref(kCash, 100000);
+  OwnHorses({Adult("Ada Brook", {4, 3, 6, 3, 5})});
+  Open();
+  ClickAndSettle("selectStableHorseButton");
+  EXPECT_EQ(InterstitialRequests(), 1);
+  ClickAndSettle("backButton");
+  EXPECT_EQ(InterstitialRequests(), 2);
+  Click("stableNextHorseButton");
+  Click("unlockSlotButton");
+  EXPECT_EQ(InterstitialRequests(), 3);
+  Click("horseMarketButton");
+  Click("backButton");
+  EXPECT_EQ(InterstitialRequests(), 3) << "the market asks for none";
+}
+
+TEST_F(StableAdsTest, AStableWithoutServicesWorksTheSame) {
+  world.Destroy(*world.FindObject("services"));
+  for (const PrefKey& flag : kGate) SetPref(flag, 1);
+  EXPECT_EQ(RequestsOnEnteringTheUpgradeView(), 0);
+  EXPECT_TRUE(Shown("upgradeUIParent"));
+}
+
+}  // namespace
+}  // namespace furlong::stable
