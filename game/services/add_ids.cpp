@@ -1,21 +1,29 @@
 #include "game/services/add_ids.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/files.h"
+#include "engine/sdk/ad_network_settings.h"
+#include "game/services/package_id.h"
+#include "game/services/service_settings.h"
 
 namespace furlong::services {
 namespace {
 
 constexpr const char* kFileName = "services.json";
+constexpr const char* kAdNetworkEntry = "adNetwork";
+constexpr const char* kInstalledPackagesEntry = "installedPackages";
+constexpr double kMaxSeconds = 600;
 
 struct Settings {
   std::string interstitialId;
@@ -25,20 +33,51 @@ struct Settings {
   std::string appName;
   std::string package;
   int32_t bundle = 0;
+  std::string storeHost;
+  std::string descriptorUrl;
+  std::string testInterstitialId;
+  std::string testRewardedId;
+  std::vector<std::string> installedPackages;
+  engine::sdk::AdNetworkSettings adNetwork;
 };
 
-constexpr std::array<std::pair<std::string_view, std::string Settings::*>, 6> kTextEntries{{
+constexpr std::array<std::pair<std::string_view, std::string Settings::*>, 10> kTextEntries{{
     {"AppLovinInterstitialId", &Settings::interstitialId},
     {"AppLovinRVId", &Settings::rewardedId},
     {"ApplovinSdkKey", &Settings::sdkKey},
     {"propertyID", &Settings::propertyId},
     {"AppName", &Settings::appName},
     {"Package", &Settings::package},
+    {"storeHost", &Settings::storeHost},
+    {"crossPromoDescriptorUrl", &Settings::descriptorUrl},
+    {"networkTestInterstitialId", &Settings::testInterstitialId},
+    {"networkTestRewardedId", &Settings::testRewardedId},
+}};
+
+struct NumberEntry {
+  std::string_view name;
+  double engine::sdk::AdNetworkSettings::*field;
+  double max;
+};
+
+// Chances run from 0 to 1; times from 0 to kMaxSeconds.
+constexpr std::array<NumberEntry, 5> kAdNetworkEntries{{
+    {"initSeconds", &engine::sdk::AdNetworkSettings::initSeconds, kMaxSeconds},
+    {"fillRate", &engine::sdk::AdNetworkSettings::fillRate, 1},
+    {"loadSeconds", &engine::sdk::AdNetworkSettings::loadSeconds, kMaxSeconds},
+    {"displayFailureRate", &engine::sdk::AdNetworkSettings::displayFailureRate, 1},
+    {"closeAfterSeconds", &engine::sdk::AdNetworkSettings::closeAfterSeconds, kMaxSeconds},
 }};
 
 std::string Settings::*FindTextEntry(std::string_view entry) {
   for (const auto& [name, field] : kTextEntries)
     if (name == entry) return field;
+  return nullptr;
+}
+
+const NumberEntry* FindNumberEntry(std::string_view entry) {
+  for (const auto& number : kAdNetworkEntries)
+    if (number.name == entry) return &number;
   return nullptr;
 }
 
@@ -62,6 +101,35 @@ nlohmann::json Parse(const std::filesystem::path& file, const std::string& bytes
   }
 }
 
+// Entries of the object are applied one by one, so a data-folder file overrides single ones.
+void ApplyAdNetwork(const std::filesystem::path& file, const nlohmann::json& value,
+                    engine::sdk::AdNetworkSettings& network) {
+  if (!value.is_object()) Fail(file, "entry \"adNetwork\" must be an object");
+  for (const auto& [entry, number] : value.items()) {
+    const std::string name = std::string(kAdNetworkEntry) + "." + entry;
+    const NumberEntry* known = FindNumberEntry(entry);
+    if (!known) Fail(file, "unknown entry \"" + name + "\"");
+    const double read = number.is_number() ? number.get<double>() : -1;
+    if (!std::isfinite(read) || read < 0 || read > known->max)
+      Fail(file, "entry \"" + name + "\" must be a number from 0 to " +
+                     std::to_string(static_cast<int>(known->max)));
+    network.*(known->field) = read;
+  }
+}
+
+std::vector<std::string> ReadPackageList(const std::filesystem::path& file,
+                                         const nlohmann::json& value) {
+  const std::string problem =
+      "entry \"" + std::string(kInstalledPackagesEntry) + "\" must be a list of package ids";
+  if (!value.is_array()) Fail(file, problem);
+  std::vector<std::string> ids;
+  for (const auto& id : value) {
+    if (!id.is_string() || !IsPackageId(id.get<std::string>())) Fail(file, problem);
+    ids.push_back(id.get<std::string>());
+  }
+  return ids;
+}
+
 // Entries are checked by name only; their values stay out of every message.
 void Apply(const std::filesystem::path& file, Settings& settings) {
   const auto bytes = engine::ReadFileBytes(file);
@@ -72,12 +140,16 @@ void Apply(const std::filesystem::path& file, Settings& settings) {
     if (entry == "Bundle") {
       if (!FitsInt32(value)) Fail(file, "entry \"Bundle\" must be a 32-bit integer");
       settings.bundle = value.get<int32_t>();
-      continue;
+    } else if (entry == kAdNetworkEntry) {
+      ApplyAdNetwork(file, value, settings.adNetwork);
+    } else if (entry == kInstalledPackagesEntry) {
+      settings.installedPackages = ReadPackageList(file, value);
+    } else {
+      const auto field = FindTextEntry(entry);
+      if (!field) Fail(file, "unknown entry \"" + entry + "\"");
+      if (!value.is_string()) Fail(file, "entry \"" + entry + "\" must be a text");
+      settings.*field = value.get<std::string>();
     }
-    const auto field = FindTextEntry(entry);
-    if (!field) Fail(file, "unknown entry \"" + entry + "\"");
-    if (!value.is_string()) Fail(file, "entry \"" + entry + "\" must be a text");
-    settings.*field = value.get<std::string>();
   }
 }
 
@@ -89,6 +161,12 @@ void Assign(const Settings& settings) {
   AddIds::AppName = settings.appName;
   AddIds::Package = settings.package;
   AddIds::Bundle = settings.bundle;
+  ServiceSettings::adNetwork = settings.adNetwork;
+  ServiceSettings::storeHost = settings.storeHost;
+  ServiceSettings::crossPromoDescriptorUrl = settings.descriptorUrl;
+  ServiceSettings::networkTestInterstitialId = settings.testInterstitialId;
+  ServiceSettings::networkTestRewardedId = settings.testRewardedId;
+  ServiceSettings::installedPackages = settings.installedPackages;
 }
 
 }  // namespace

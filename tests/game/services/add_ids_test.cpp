@@ -4,11 +4,13 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/files.h"
 #include "engine/log.h"
 #include "game/content_path.h"
 #include "game/services/adds_calling.h"
+#include "game/services/service_settings.h"
 #include "tests/game/services/services_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -51,6 +53,32 @@ TEST_F(AddIdsTest, ReadsEverySettingFromTheContentFile) {
   EXPECT_EQ(AddIds::Bundle, 42);
 }
 
+TEST_F(AddIdsTest, ReadsTheAdServiceSettings) {
+  WriteContent(
+      R"({"storeHost": "https://store.test", "crossPromoDescriptorUrl": "http://promo/d.json",
+                   "networkTestInterstitialId": "ti", "networkTestRewardedId": "tr",
+                   "installedPackages": ["com.a.b", "org.c"],
+                   "adNetwork": {"initSeconds": 2, "fillRate": 0.25, "loadSeconds": 3,
+                                 "displayFailureRate": 0.5, "closeAfterSeconds": 4}})");
+  Load();
+  EXPECT_EQ(ServiceSettings::storeHost, "https://store.test");
+  EXPECT_EQ(ServiceSettings::crossPromoDescriptorUrl, "http://promo/d.json");
+  EXPECT_EQ(ServiceSettings::networkTestInterstitialId, "ti");
+  EXPECT_EQ(ServiceSettings::networkTestRewardedId, "tr");
+  EXPECT_EQ(ServiceSettings::installedPackages, (std::vector<std::string>{"com.a.b", "org.c"}));
+  EXPECT_EQ(ServiceSettings::adNetwork, (engine::sdk::AdNetworkSettings{2, 0.25, 3, 0.5, 4}));
+}
+
+TEST_F(AddIdsTest, DataFolderFileOverridesSingleAdNetworkEntries) {
+  WriteContent(R"({"adNetwork": {"fillRate": 0.5, "loadSeconds": 3}})");
+  WriteLocal(R"({"adNetwork": {"fillRate": 0}})");
+  Load();
+  engine::sdk::AdNetworkSettings expected;
+  expected.fillRate = 0;
+  expected.loadSeconds = 3;
+  EXPECT_EQ(ServiceSettings::adNetwork, expected);
+}
+
 TEST_F(AddIdsTest, DataFolderFileOverridesEntryByEntryAndMissingEntriesAreEmpty) {
   WriteContent(R"({"AppName": "Furlong", "AppLovinRVId": "content", "Bundle": 3})");
   WriteLocal(R"({"AppLovinRVId": "local", "ApplovinSdkKey": "secret"})");
@@ -84,6 +112,18 @@ TEST_F(AddIdsTest, MalformedFileNamesTheFileAndTheEntryButNoValue) {
       {R"({"AppLovinRvId": "x"})", R"(unknown entry "AppLovinRvId")"},
       {R"(["AppName"])", "must hold one JSON object"},
       {R"({"ApplovinSdkKey": "hidden)", "is not valid JSON (at byte"},
+      {R"({"adNetwork": {"fillRate": 1.5}})",
+       R"(entry "adNetwork.fillRate" must be a number from 0 to 1)"},
+      {R"({"adNetwork": {"loadSeconds": -1}})",
+       R"(entry "adNetwork.loadSeconds" must be a number from 0 to 600)"},
+      {R"({"adNetwork": {"fillRate": "all"}})", R"(entry "adNetwork.fillRate" must be a number)"},
+      {R"({"adNetwork": {"fill": 1}})", R"(unknown entry "adNetwork.fill")"},
+      {R"({"adNetwork": 1})", R"(entry "adNetwork" must be an object)"},
+      {R"({"installedPackages": "com.a"})",
+       R"(entry "installedPackages" must be a list of package ids)"},
+      {R"({"installedPackages": ["../hidden"]})",
+       R"(entry "installedPackages" must be a list of package ids)"},
+      {R"({"storeHost": 443})", R"(entry "storeHost" must be a text)"},
   };
   WriteContent("{}");
   for (const auto& c : cases) {
