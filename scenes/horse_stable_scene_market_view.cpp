@@ -40,8 +40,7 @@ void BuildMarketDescription(Scene& scene, GameObject& view, HorseStable& stable)
 
 void BuildMarketView(Scene& scene, HorseStable& stable, const furlong::stable::StableTexts& texts) {
   auto& view = ui::Node(scene, nullptr, "purchaseHorseUIParent", ui::Fill());
-  ui::Text(scene, &view, "marketTitle", ui::TopLeft(440, 18, 400, 60), "Horse Market", 40,
-           ui::theme::kLightText);
+  ViewTitle(scene, &view, "marketTitle", "Horse Market");
   BuildMarketDescription(scene, view, stable);
   stable.purchaseHorseButton = &AccentButton(scene, &view, "purchaseHorseButton",
                                              ui::TopLeft(900, 310, 340, 76), "Buy Horse");
@@ -49,25 +48,14 @@ void BuildMarketView(Scene& scene, HorseStable& stable, const furlong::stable::S
       &ui::MakeButton(scene, &view, "purchasePrevButton", ui::TopLeft(440, 600, 80, 64), "<");
   stable.purchaseNextButton =
       &ui::MakeButton(scene, &view, "purchaseNextButton", ui::TopLeft(760, 600, 80, 64), ">");
+  ui::Text(scene, &view, "marketBrowseCaption", ui::TopLeft(530, 600, 220, 64), "Browse horses",
+           24);
   auto& soldOut = NoticeBox(scene, &view, "marketSoldOutBox", ui::TopLeft(460, 290, 360, 170),
                             texts.marketSoldOutBox);
   soldOut.SetActive(false);
   stable.marketSoldOutBox = &soldOut;
   view.SetActive(false);
   stable.purchaseHorseUIParent = &view;
-}
-
-void BuildPenViews(Scene& scene, HorseStable& stable) {
-  auto& breeding = ui::Node(scene, nullptr, "breedHorseUIParent", ui::Fill());
-  ui::Text(scene, &breeding, "breedingTitle", ui::TopLeft(440, 18, 400, 60), "Breeding Pen", 40,
-           ui::theme::kText);
-  breeding.SetActive(false);
-  stable.breedHorseUIParent = &breeding;
-  auto& foal = ui::Node(scene, nullptr, "foalUIParent", ui::Fill());
-  ui::Text(scene, &foal, "foalTitle", ui::TopLeft(440, 18, 400, 60), "Foal Pen", 40,
-           ui::theme::kText);
-  foal.SetActive(false);
-  stable.foalUIParent = &foal;
 }
 
 }  // namespace scenes::stable_parts

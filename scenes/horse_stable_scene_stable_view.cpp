@@ -46,8 +46,7 @@ void BuildStableButtons(Scene& scene, GameObject& view, HorseStable& stable) {
 
 void BuildStableView(Scene& scene, HorseStable& stable, const furlong::stable::StableTexts& texts) {
   auto& view = ui::Node(scene, nullptr, "stableUIParent", ui::Fill());
-  ui::Text(scene, &view, "stableTitle", ui::TopLeft(440, 18, 400, 60), "Your Stable", 40,
-           ui::theme::kLightText);
+  ViewTitle(scene, &view, "stableTitle", "Your Stable");
   const auto card =
       HorseCardPanel(scene, &view,
                      {"stableHorseDescription", "speedStableStat", "accelerationStableStat",

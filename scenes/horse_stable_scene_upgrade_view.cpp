@@ -15,8 +15,8 @@ using engine::Scene;
 using furlong::stable::UpgradeViewRefs;
 using namespace stable_ui;
 
-constexpr float kRowTop = 100;
-constexpr float kRowStep = 62;
+constexpr float kRowTop = 96;
+constexpr float kRowStep = 60;
 
 struct TrainingRow {
   const char* caption;
@@ -75,8 +75,7 @@ void BuildTrainingCard(Scene& scene, GameObject& view, HorseStable& stable) {
 
 void BuildUpgradeView(Scene& scene, HorseStable& stable) {
   auto& view = ui::Node(scene, nullptr, "upgradeUIParent", ui::Fill());
-  ui::Text(scene, &view, "upgradeTitle", ui::TopLeft(440, 18, 400, 60), "Training Ground", 40,
-           ui::theme::kText);
+  ViewTitle(scene, &view, "upgradeTitle", "Training Ground");
   const auto card = HorseCardPanel(
       scene, &view,
       {"upgradeHorseCard", "speedUpgradeStat", "accelerationUpgradeStat", "staminaUpgradeStat",

@@ -106,6 +106,12 @@ GameObject& NoticeBox(Scene& scene, GameObject* parent, const std::string& name,
   return box;
 }
 
+void ViewTitle(Scene& scene, GameObject* parent, const std::string& name, const std::string& text) {
+  auto& plate =
+      ui::Panel(scene, parent, name, ui::TopLeft(450, 14, 380, 66), palette::kBadge, false);
+  ui::Text(scene, &plate, name + "Text", ui::Fill(), text, 38, ui::theme::kLightText);
+}
+
 engine::Button& AccentButton(Scene& scene, GameObject* parent, const std::string& name,
                              engine::RectLayout layout, const std::string& caption) {
   auto& button = ui::MakeButton(scene, parent, name, layout, caption);

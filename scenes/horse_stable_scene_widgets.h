@@ -75,6 +75,10 @@ engine::GameObject& NoticeBox(engine::Scene& scene, engine::GameObject* parent,
                               const std::string& name, engine::RectLayout layout,
                               const std::string& text);
 
+// A view's title on a dark plate at the top of the screen, readable over any backdrop.
+void ViewTitle(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+               const std::string& text);
+
 // A button in the accent colour, for the action a view leads to.
 engine::Button& AccentButton(engine::Scene& scene, engine::GameObject* parent,
                              const std::string& name, engine::RectLayout layout,
