@@ -30,8 +30,9 @@ class AddIds {
   // The geolocation reply for an address comes from this base + the address + "/json/".
   static inline std::string GeolocationUrl;
 
-  // Sets every setting from contentFolder/services.json, then from dataFolder/services.json
-  // entry by entry when that file exists. Entries missing from both are empty (numbers 0).
+  // Sets every setting here and in ServiceSettings from contentFolder/services.json, then from
+  // dataFolder/services.json entry by entry when that file exists ("adNetwork" entries one by
+  // one too). Entries missing from both are empty (numbers 0, the network's defaults).
   // A malformed file throws std::runtime_error naming the file and the entry, and leaves
   // every setting empty.
   static void Load(const std::filesystem::path& contentFolder,
