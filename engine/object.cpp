@@ -121,6 +121,20 @@ void GameObject::SetParent(GameObject* parent) {
   world().Dispatch([this] { RefreshActiveInHierarchy(); });
 }
 
+size_t GameObject::SiblingIndex() const {
+  if (!_parent) return 0;
+  const auto& siblings = _parent->_children;
+  return static_cast<size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void GameObject::SetSiblingIndex(size_t index) {
+  if (!_parent) return;
+  auto& siblings = _parent->_children;
+  std::erase(siblings, this);
+  siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())),
+                  this);
+}
+
 GameObject* GameObject::FindChild(std::string_view childName) const {
   for (auto* child : _children) {
     if (child->name == childName) return child;

@@ -104,6 +104,11 @@ class GameObject : public Object {
   GameObject* parent() const { return _parent; }
   const std::vector<GameObject*>& children() const { return _children; }
   void SetParent(GameObject* parent);
+  // Position among the parent's children; 0 for a root object.
+  size_t SiblingIndex() const;
+  // Moves the object to that position among its parent's children, or last when it is past
+  // the end; a root object keeps its place.
+  void SetSiblingIndex(size_t index);
   // First descendant with that name, depth first.
   GameObject* FindChild(std::string_view childName) const;
   Vec3 WorldPosition() const;

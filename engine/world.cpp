@@ -46,6 +46,7 @@ World::World(WorldSettings settings)
 }
 
 World::~World() {
+  _shuttingDown = true;
   UnloadAll();
   for (const auto& object : _persistent->_objects)
     if (object && !object->parent()) Lifecycle::DestroyTree(*object);

@@ -110,6 +110,8 @@ class World {
   const std::string& sceneLoadError() const { return _sceneLoadError; }
   void RequestQuit() { _quitRequested = true; }
   bool quitRequested() const { return _quitRequested; }
+  // True while the world destroys its objects on the way out.
+  bool shuttingDown() const { return _shuttingDown; }
 
  private:
   friend class GameObject;
@@ -154,6 +156,7 @@ class World {
   std::string _sceneLoadError;
   int _traversalDepth = 0;
   bool _quitRequested = false;
+  bool _shuttingDown = false;
   Net _net;
   LinkOpener _links;
 };
