@@ -47,8 +47,8 @@ void BuildTrainingCard(Scene& scene, GameObject& view, HorseStable& stable) {
   ui::Text(scene, &card, "upgradeTrainingTitle", ui::TopLeft(16, 12, 348, 40), "Training", 30,
            ui::theme::kText, engine::TextAlign::Left);
   ui::Text(scene, &card, "upgradeCostCaption", ui::TopLeft(16, 56, 348, 30),
-           "Each session adds one skill point and one level. Cost in coins:", 17, ui::theme::kText,
-           engine::TextAlign::Left);
+           "Every training adds one skill point and one level. Cost in coins:", 17,
+           ui::theme::kText, engine::TextAlign::Left);
   for (size_t i = 0; i < kRows.size(); ++i) {
     const TrainingRow& row = kRows[i];
     const float y = kRowTop + kRowStep * static_cast<float>(i);

@@ -1,12 +1,10 @@
 #include "game/stable/horse_stable.h"
 
 #include <array>
-#include <utility>
 
 #include "engine/log.h"
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
-#include "game/progress/tutorial_chain.h"
 #include "game/progress/wallet.h"
 #include "game/stable/shown.h"
 #include "game/stable/stable_ads_gate.h"

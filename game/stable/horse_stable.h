@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -55,7 +54,8 @@ class HorseStable : public ScreenController,
   void AssignAllButtonsFunctionality();
   void DeactivateAllCameras();
   void DeactivateAllUI();
-  // Steps 1 to 3 of every view entry; only some views re-sort the roster.
+  // What every view entry does first: hide every camera and every view's controls, and for the
+  // views that list owned horses, re-sort the roster.
   void LeaveCurrentView(bool sortRoster);
   void UpdateCoins();
   void StableBack();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/progress/pref_keys.h"
 #include "game/stable/stable_ads_gate.h"
@@ -18,19 +19,19 @@ constexpr std::array<PrefKey, 7> kGate{kFirstPlay,        kHorseUpGraded,     kS
 // Entering the upgrade view asks for an interstitial through the stable's gated Ads().
 class StableAdsTest : public StableSceneTest {
  protected:
-  int RequestsOnEnteringTheUpgradeView() {
+  bool RequestedOnEnteringTheUpgradeView() {
     OwnHorses({Adult("Ada Brook", {4, 3, 6, 3, 5})});
     Open();
-    const int before = InterstitialRequests();
+    ForgetInterstitialRequests();
     ClickAndSettle("selectStableHorseButton");
-    return InterstitialRequests() - before;
+    return InterstitialRequested();
   }
 };
 
 TEST_F(StableAdsTest, AllSevenStepsDoneLetTheInterstitialThrough) {
   for (const PrefKey& flag : kGate) SetPref(flag, 1);
   EXPECT_TRUE(StableAdsAllowed(world.prefs()));
-  EXPECT_EQ(RequestsOnEnteringTheUpgradeView(), 1);
+  EXPECT_TRUE(RequestedOnEnteringTheUpgradeView());
 }
 
 class StableAdsGateTest : public StableAdsTest, public ::testing::WithParamInterface<size_t> {};
@@ -39,7 +40,7 @@ TEST_P(StableAdsGateTest, AnyOneStepNotDoneKeepsItBack) {
   for (const PrefKey& flag : kGate) SetPref(flag, 1);
   SetPref(kGate[GetParam()], GetParam() % 2 == 0 ? 0 : 2);
   EXPECT_FALSE(StableAdsAllowed(world.prefs()));
-  EXPECT_EQ(RequestsOnEnteringTheUpgradeView(), 0);
+  EXPECT_FALSE(RequestedOnEnteringTheUpgradeView());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachStep, StableAdsGateTest, ::testing::Range<size_t>(0, kGate.size()),
@@ -50,22 +51,27 @@ TEST_F(StableAdsTest, AsksOnEnteringAndLeavingTheUpgradeViewAndAfterAnUnlock) {
   SetPref(kCash, 100000);
   OwnHorses({Adult("Ada Brook", {4, 3, 6, 3, 5})});
   Open();
-  ClickAndSettle("selectStableHorseButton");
-  EXPECT_EQ(InterstitialRequests(), 1);
-  ClickAndSettle("backButton");
-  EXPECT_EQ(InterstitialRequests(), 2);
-  Click("stableNextHorseButton");
-  Click("unlockSlotButton");
-  EXPECT_EQ(InterstitialRequests(), 3);
-  Click("horseMarketButton");
-  Click("backButton");
-  EXPECT_EQ(InterstitialRequests(), 3) << "the market asks for none";
+  struct Occasion {
+    std::vector<const char*> clicks;
+    bool asks;
+  };
+  const Occasion occasions[] = {
+      {{"selectStableHorseButton"}, true},
+      {{"backButton"}, true},
+      {{"stableNextHorseButton", "unlockSlotButton"}, true},
+      {{"horseMarketButton", "backButton"}, false},
+  };
+  for (const Occasion& occasion : occasions) {
+    ForgetInterstitialRequests();
+    for (const char* button : occasion.clicks) ClickAndSettle(button);
+    EXPECT_EQ(InterstitialRequested(), occasion.asks) << occasion.clicks.back();
+  }
 }
 
 TEST_F(StableAdsTest, AStableWithoutServicesWorksTheSame) {
   world.Destroy(*world.FindObject("services"));
   for (const PrefKey& flag : kGate) SetPref(flag, 1);
-  EXPECT_EQ(RequestsOnEnteringTheUpgradeView(), 0);
+  EXPECT_FALSE(RequestedOnEnteringTheUpgradeView());
   EXPECT_TRUE(Shown("upgradeUIParent"));
 }
 

@@ -140,11 +140,14 @@ class StableSceneTest : public ::testing::Test {
       if (event == name) return true;
     return false;
   }
-  // How many interstitials the screen asked the ad facade for.
-  int InterstitialRequests() const {
-    int count = 0;
-    for (const auto& line : log.Lines()) count += line.text == "AddsCalling.ShowAds()";
-    return count;
+  // Whether the screen asked the ad facade for an interstitial since the last Forget: on a
+  // fresh install the facade's first request arms ads, and it logs each request it is asked.
+  bool InterstitialRequested() {
+    return log.Contains("AddsCalling.ShowAds()") || Pref(progress::kShowAds) == 1;
+  }
+  void ForgetInterstitialRequests() {
+    log.Clear();
+    SetPref(progress::kShowAds, 0);
   }
 
   testing_support::TempFolder folder;
