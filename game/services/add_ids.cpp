@@ -39,9 +39,16 @@ struct Settings {
   std::string testRewardedId;
   std::vector<std::string> installedPackages;
   engine::sdk::AdNetworkSettings adNetwork;
+  std::string webAnalyticsHost;
+  std::string crossPromoPropertyId;
+  std::string crossPromoPackage;
+  std::string crossPromoAppName;
+  int32_t crossPromoBundle = 0;
+  std::string ipEchoUrl;
+  std::string geolocationUrl;
 };
 
-constexpr std::array<std::pair<std::string_view, std::string Settings::*>, 10> kTextEntries{{
+constexpr std::array<std::pair<std::string_view, std::string Settings::*>, 16> kTextEntries{{
     {"AppLovinInterstitialId", &Settings::interstitialId},
     {"AppLovinRVId", &Settings::rewardedId},
     {"ApplovinSdkKey", &Settings::sdkKey},
@@ -52,6 +59,12 @@ constexpr std::array<std::pair<std::string_view, std::string Settings::*>, 10> k
     {"crossPromoDescriptorUrl", &Settings::descriptorUrl},
     {"networkTestInterstitialId", &Settings::testInterstitialId},
     {"networkTestRewardedId", &Settings::testRewardedId},
+    {"WebAnalyticsHost", &Settings::webAnalyticsHost},
+    {"CrossPromoPropertyID", &Settings::crossPromoPropertyId},
+    {"CrossPromoPackage", &Settings::crossPromoPackage},
+    {"CrossPromoAppName", &Settings::crossPromoAppName},
+    {"IpEchoUrl", &Settings::ipEchoUrl},
+    {"GeolocationUrl", &Settings::geolocationUrl},
 }};
 
 struct NumberEntry {
@@ -137,9 +150,9 @@ void Apply(const std::filesystem::path& file, Settings& settings) {
   const auto json = Parse(file, *bytes);
   if (!json.is_object()) Fail(file, "must hold one JSON object");
   for (const auto& [entry, value] : json.items()) {
-    if (entry == "Bundle") {
-      if (!FitsInt32(value)) Fail(file, "entry \"Bundle\" must be a 32-bit integer");
-      settings.bundle = value.get<int32_t>();
+    if (entry == "Bundle" || entry == "CrossPromoBundle") {
+      if (!FitsInt32(value)) Fail(file, "entry \"" + entry + "\" must be a 32-bit integer");
+      (entry == "Bundle" ? settings.bundle : settings.crossPromoBundle) = value.get<int32_t>();
     } else if (entry == kAdNetworkEntry) {
       ApplyAdNetwork(file, value, settings.adNetwork);
     } else if (entry == kInstalledPackagesEntry) {
@@ -167,6 +180,13 @@ void Assign(const Settings& settings) {
   ServiceSettings::networkTestInterstitialId = settings.testInterstitialId;
   ServiceSettings::networkTestRewardedId = settings.testRewardedId;
   ServiceSettings::installedPackages = settings.installedPackages;
+  AddIds::WebAnalyticsHost = settings.webAnalyticsHost;
+  AddIds::CrossPromoPropertyID = settings.crossPromoPropertyId;
+  AddIds::CrossPromoPackage = settings.crossPromoPackage;
+  AddIds::CrossPromoAppName = settings.crossPromoAppName;
+  AddIds::CrossPromoBundle = settings.crossPromoBundle;
+  AddIds::IpEchoUrl = settings.ipEchoUrl;
+  AddIds::GeolocationUrl = settings.geolocationUrl;
 }
 
 }  // namespace
