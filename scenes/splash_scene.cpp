@@ -7,7 +7,12 @@
 #include "game/frontend/frontend_content.h"
 #include "game/frontend/splash.h"
 #include "game/services/adds_calling.h"
+#include "game/services/app_notifications.h"
+#include "game/services/get_region.h"
+#include "game/services/notification_controller.h"
 #include "game/services/vel_analytics.h"
+#include "game/services/vel_app_notifications.h"
+#include "game/services/web_analytics_hits.h"
 #include "scenes/meadow_backdrop.h"
 #include "scenes/ui_kit.h"
 
@@ -16,10 +21,25 @@ namespace {
 
 using namespace ui;
 
+void BuildAnalyticsObjects(engine::Scene& scene) {
+  using namespace furlong::services;
+  scene.CreateObject("WebAnalyticsHits").AddComponent<WebAnalyticsHits>(HitRole::Main);
+  scene.CreateObject("CrossPromoWebAnalyticsHits")
+      .AddComponent<WebAnalyticsHits>(HitRole::CrossPromotion);
+  scene.CreateObject("GetRegion").AddComponent<GetRegion>();
+  auto& notifications =
+      scene.CreateObject("NotificationController").AddComponent<NotificationController>();
+  notifications.notificationTemplate =
+      [messages = LoadAppNotifications(furlong::ContentFolder())](engine::GameObject& copy) {
+        copy.AddComponent<VelAppNotifications>().messeges = messages;
+      };
+}
+
 // The services and the music player move to the persistent scene as they start.
 void BuildLongLivedObjects(engine::Scene& scene, const furlong::frontend::SplashContent& content) {
   scene.CreateObject("AddsCalling").AddComponent<furlong::services::AddsCalling>();
   scene.CreateObject("VelAnalytics").AddComponent<furlong::services::VelAnalytics>();
+  BuildAnalyticsObjects(scene);
   auto& music = scene.CreateObject("BGMController");
   music.AddComponent<engine::AudioSource>();
   music.AddComponent<furlong::frontend::BGMController>().clips = content.musicClips;
