@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/log.h"
 #include "engine/net.h"
 #include "engine/sdk/device.h"
 #include "engine/ui.h"
@@ -85,6 +86,8 @@ void WebAnalyticsHits::LogScreen(std::string_view text) {
   const std::string url = CollectUrl() + "?" + HitQuery(_values, text);
   if (!engine::IsWebUrl(url))
     throw std::runtime_error("the web-analytics host is not an http or https address");
+  // Like the analytics SDK's events, each hit is visible in the log; its values are not.
+  engine::Log("Web-analytics screen view: " + std::string(text));
   StartRoutine(Send(world().net(), url));
 }
 

@@ -26,8 +26,8 @@ class WebAnalyticsHits : public engine::Component {
   // The running sender of that role; throws std::runtime_error when there is none.
   static WebAnalyticsHits& Instance(HitRole role);
 
-  // Sends one hit named text and does not wait for the answer. Throws std::runtime_error when
-  // the collection host is not an http or https address.
+  // Sends one hit named text, logs its name and does not wait for the answer. Throws
+  // std::runtime_error when the collection host is not an http or https address.
   void LogScreen(std::string_view text);
 
   const HitValues& values() const { return _values; }

@@ -48,6 +48,7 @@ class WebAnalyticsHitsTest : public NetServicesTest {
 };
 
 TEST_F(WebAnalyticsHitsTest, EachSenderSendsTheExactHitOfAText) {
+  const engine::LogCapture log;
   StartSenders();
   WebAnalyticsHits::Instance(HitRole::Main).LogScreen("In Derby Select");
   ASSERT_EQ(Hits(1).size(), 1u);
@@ -62,6 +63,9 @@ TEST_F(WebAnalyticsHitsTest, EachSenderSendsTheExactHitOfAText) {
                          "&cid=0123456789abcdef0123456789abcdef&_u=.sB&av=3&_v=ma1b3"
                          "&cd=Horse%20%26%20Rider&qt=2500&z=185",
                      }));
+  EXPECT_TRUE(log.Contains("Web-analytics screen view: In Derby Select"));
+  EXPECT_TRUE(log.Contains("Web-analytics screen view: Horse & Rider"));
+  EXPECT_FALSE(log.ContainsFragment(kClientId));
 }
 
 TEST_F(WebAnalyticsHitsTest, AmazonAdsDropsTheMainIdsAndSwitchesThePromotionsAfterThreeSeconds) {
