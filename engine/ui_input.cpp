@@ -1,5 +1,7 @@
 #include "engine/ui_input.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -20,6 +22,8 @@ void VisitTree(GameObject& object, Vec2 canvasSize, float alpha, bool interactab
 bool TakesPointer(const UiVisit& visit) {
   if (!visit.raycasts) return false;
   if (auto* button = visit.object.GetComponent<Button>(); button && button->isActiveAndEnabled())
+    return true;
+  if (auto* slider = visit.object.GetComponent<Slider>(); slider && slider->isActiveAndEnabled())
     return true;
   auto* image = visit.object.GetComponent<Image>();
   return image && image->isActiveAndEnabled() && image->raycastTarget;
@@ -91,12 +95,35 @@ ClickOutcome UiPointer::Reachable(const Button& button) const {
   return top == &button.gameObject() ? ClickOutcome::Clicked : ClickOutcome::Covered;
 }
 
+void UiPointer::DragTo(Vec2 point) {
+  Slider* slider = _dragged.get();
+  auto* rect = slider ? slider->gameObject().GetComponent<UiRect>() : nullptr;
+  if (!rect) return;
+  const Rect area = rect->Resolve(_canvasSize);
+  const float fraction =
+      area.width > 0 ? std::clamp((point.x - area.x) / area.width, 0.0f, 1.0f) : 0;
+  _world.Dispatch([&] {
+    slider->SetValue(slider->minValue + fraction * (slider->maxValue - slider->minValue));
+  });
+}
+
 void UiPointer::Move(Vec2 point) {
+  if (_dragged) {
+    DragTo(point);
+    return;
+  }
   const HitResult hit = Hit(_world, _canvasSize, point);
   _hovered = hit.object ? hit.object->GetComponent<Button>() : nullptr;
 }
 
 void UiPointer::Down(Vec2 point) {
+  if (const HitResult hit = Hit(_world, _canvasSize, point); hit.object && hit.interactable) {
+    if (auto* slider = hit.object->GetComponent<Slider>(); slider && slider->interactable) {
+      _dragged = slider;
+      DragTo(point);
+      return;
+    }
+  }
   Button* button = InteractableButtonAt(point);
   if (!button) return;
   _pressed = button;
@@ -105,6 +132,7 @@ void UiPointer::Down(Vec2 point) {
 }
 
 void UiPointer::Up(Vec2 point) {
+  _dragged = nullptr;
   Button* button = _pressed.get();
   _pressed = nullptr;
   if (!button) return;

@@ -34,6 +34,9 @@ std::string Describe(ClickOutcome outcome);
 //   up      | pressed button, still the target             | onRelease, then onClick
 //   up      | pressed button, pointer moved off it         | onRelease only
 //   up      | nothing pressed                              | nothing
+//   down    | interactable slider                          | dragged = it; value from x
+//   move    | while a slider is dragged                    | value from x
+//   up      | while a slider is dragged                    | dragging ends
 //
 // A button is interactable when its flag is set and no group above it says otherwise.
 class UiPointer {
@@ -60,8 +63,10 @@ class UiPointer {
 
   Button* hovered() const { return _hovered.get(); }
   Button* pressed() const { return _pressed.get(); }
+  Slider* dragged() const { return _dragged.get(); }
 
  private:
+  void DragTo(Vec2 point);
   Button* InteractableButtonAt(Vec2 point) const;
   bool EffectivelyInteractable(const Button& button) const;
 
@@ -69,6 +74,7 @@ class UiPointer {
   Vec2 _canvasSize = kCanvasSize;
   Ref<Button> _hovered;
   Ref<Button> _pressed;
+  Ref<Slider> _dragged;
   Vec2 _pressPoint;
 };
 

@@ -161,3 +161,22 @@ TEST(EventTest, SceneWiringSurvivesAControllerRebindingItsButton) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiPointerTest, DraggingASliderSetsItsValueFromThePointer) {
+  auto& slider = Widget("volume", At(100, 100, 200, 20)).AddComponent<engine::Slider>();
+  slider.Initialize(0, 1, 1);
+  std::vector<float> values;
+  slider.onValueChanged.AddListener([&](float v) { values.push_back(v); });
+  pointer.Down({150, 110});
+  pointer.Move({400, 110});
+  pointer.Up({400, 110});
+  pointer.Move({100, 110});
+  EXPECT_EQ(values, (std::vector<float>{0.25f, 1.0f}));
+  slider.interactable = false;
+  pointer.Down({100, 110});
+  EXPECT_FLOAT_EQ(slider.value(), 1.0f);
+}
+
+}  // namespace
