@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/scene_names.h"
+
 namespace scenes {
 
-inline constexpr const char* kMainMenu = "MainMenu";
-inline constexpr const char* kModeSelection = "ModeSelection";
-inline constexpr const char* kHorseStable = "HorseStable";
-inline constexpr const char* kDerby = "Derby";
-inline constexpr const char* kGameplay = "Gameplay";
+using furlong::scene::kDerby;
+using furlong::scene::kGameplay;
+using furlong::scene::kHorseStable;
+using furlong::scene::kMainMenu;
+using furlong::scene::kModeSelection;
 
 }  // namespace scenes

@@ -1,4 +1,5 @@
 #include "game/derby/derby_selection.h"
+#include "game/scene_names.h"
 
 #include <initializer_list>
 #include <utility>
@@ -18,9 +19,6 @@ namespace {
 using engine::GameObject;
 using engine::Ref;
 
-constexpr const char* kModeSelectionScene = "ModeSelection";
-constexpr const char* kHorseStableScene = "HorseStable";
-constexpr const char* kGameplayScene = "Gameplay";
 constexpr double kBackSeconds = 2;
 constexpr double kStableSeconds = 0.5;
 constexpr double kStartRaceSeconds = 2;
@@ -265,11 +263,11 @@ size_t DerbySelection::StableHorseCount() const {
 // --- exits ---
 
 void DerbySelection::GoToPrevScene() {
-  LeaveFor(kModeSelectionScene, kBackSeconds);
+  LeaveFor(scene::kModeSelection, kBackSeconds);
 }
 
 void DerbySelection::GoToHorseStable() {
-  LeaveFor(kHorseStableScene, kStableSeconds);
+  LeaveFor(scene::kHorseStable, kStableSeconds);
 }
 
 void DerbySelection::StartRace() {
@@ -277,7 +275,7 @@ void DerbySelection::StartRace() {
   progress::Write(prefs, progress::kSelectedHorseForRace, _currentSelectedHorse);
   progress::Write(prefs, progress::kCurrenTier, _currentTier);
   progress::Write(prefs, progress::kCurrentRace, _currentRace);
-  LeaveFor(kGameplayScene, kStartRaceSeconds);
+  LeaveFor(scene::kGameplay, kStartRaceSeconds);
 }
 
 void DerbySelection::LeaveFor(std::string sceneName, double seconds) {

@@ -2,10 +2,10 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
-#include "game/frontend/frontend_scenes.h"
 #include "game/frontend/tutorial_pointers.h"
 #include "game/progress/pref_keys.h"
 #include "game/progress/wallet.h"
+#include "game/scene_names.h"
 
 namespace furlong::frontend {
 
@@ -45,11 +45,11 @@ void MainMenu::PayWelcomeReward() {
 }
 
 void MainMenu::Play() {
-  LeaveFor(kModeSelectionScene);
+  LeaveFor(scene::kModeSelection);
 }
 
 void MainMenu::Horses() {
-  LeaveFor(kHorseStableScene);
+  LeaveFor(scene::kHorseStable);
 }
 
 // The switch shows the overlay at once and then waits, so the ad is asked for between the two.

@@ -4,9 +4,9 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
-#include "game/frontend/frontend_scenes.h"
 #include "game/frontend/tutorial_pointers.h"
 #include "game/progress/pref_keys.h"
+#include "game/scene_names.h"
 
 namespace furlong::frontend {
 
@@ -64,7 +64,7 @@ void ModeSelection::Play() {
 }
 
 void ModeSelection::Back() {
-  LoadSceneDelay(kMainMenuScene, kExitSeconds);
+  LoadSceneDelay(scene::kMainMenu, kExitSeconds);
 }
 
 }  // namespace furlong::frontend

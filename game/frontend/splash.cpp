@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/world.h"
-#include "game/frontend/frontend_scenes.h"
 #include "game/progress/pref_keys.h"
+#include "game/scene_names.h"
 
 namespace furlong::frontend {
 
@@ -17,7 +17,7 @@ void Splash::Start() {
 
 engine::Routine Splash::LoadMainMenu() {
   co_await engine::WaitSeconds(kSplashSeconds);
-  const auto load = world().LoadSceneAsync(kMainMenuScene);
+  const auto load = world().LoadSceneAsync(scene::kMainMenu);
   while (!load->isDone) co_await engine::NextFrame();
 }
 
