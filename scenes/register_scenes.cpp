@@ -2,6 +2,7 @@
 
 #include "scenes/controls_demo_scene.h"
 #include "scenes/derby_scene.h"
+#include "scenes/gameplay_scene.h"
 #include "scenes/horse_stable_scene.h"
 #include "scenes/main_menu_scene.h"
 #include "scenes/mode_selection_scene.h"
@@ -17,8 +18,7 @@ void RegisterAllScenes(engine::World& world) {
   world.RegisterScene(kModeSelection, BuildModeSelection);
   world.RegisterScene(kDerby, BuildDerby);
   world.RegisterScene(kHorseStable, BuildHorseStable);
-  // Stands in for the race until its scene exists, so that the derby can start one.
-  world.RegisterScene(kGameplay, [](engine::Scene&) {});
+  world.RegisterScene(kGameplay, BuildGameplay);
 }
 
 }  // namespace scenes

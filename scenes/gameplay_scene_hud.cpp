@@ -1,0 +1,161 @@
+#include <string>
+
+#include "engine/ref.h"
+#include "engine/ui.h"
+#include "scenes/gameplay_scene_parts.h"
+#include "scenes/meadow_backdrop.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes::gameplay_parts {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectLayout;
+using engine::Scene;
+using namespace ui;
+
+constexpr Color kPill{0.08f, 0.1f, 0.12f, 0.72f};
+constexpr Color kGold{1.0f, 0.82f, 0.2f, 1};
+constexpr Color kSprintColour{0.98f, 0.55f, 0.14f, 1};
+constexpr Color kLaneColour{0.93f, 0.93f, 0.9f, 1};
+constexpr Color kSlowColour{0.55f, 0.72f, 0.92f, 1};
+constexpr Color kStartColour{0.35f, 0.8f, 0.38f, 1};
+constexpr Color kSlowZone{0.86f, 0.3f, 0.24f, 1};
+constexpr Color kFairZone{0.96f, 0.78f, 0.22f, 1};
+constexpr Color kFastZone{0.32f, 0.8f, 0.36f, 1};
+// Where the meter's zones change, as shares of its range: the opponents start in the last two.
+constexpr float kFairFrom = 0.4f;
+constexpr float kFastFrom = 0.76f;
+
+// A layout whose pivot sits on the anchor: a corner or an edge's middle of the parent.
+RectLayout Pinned(float anchorX, float anchorY, float x, float y, float width, float height) {
+  return {{anchorX, anchorY}, {anchorX, anchorY}, {anchorX, anchorY}, {x, y}, {width, height}};
+}
+
+// A dark read-out with a small caption over its value.
+engine::Label& ReadOut(Scene& scene, const std::string& name, RectLayout layout,
+                       const std::string& caption) {
+  auto& pill = Panel(scene, nullptr, name + "Pill", layout, kPill, false);
+  Text(scene, &pill, name + "Caption", TopLeft(0, 4, layout.size.x, 24), caption, 18, kGold);
+  return Text(scene, &pill, name, TopLeft(0, 26, layout.size.x, layout.size.y - 30), "", 40,
+              theme::kLightText);
+}
+
+void Hold(engine::Button& button, const engine::Ref<RaceManager>& race,
+          void (RaceManager::*control)(bool)) {
+  button.onPress.AddListener([race, control] {
+    if (race) (race.get()->*control)(true);
+  });
+  button.onRelease.AddListener([race, control] {
+    if (race) (race.get()->*control)(false);
+  });
+}
+
+engine::Button& HeldButton(Scene& scene, GameObject& group, const std::string& name,
+                           RectLayout layout, const std::string& caption, Color colour,
+                           const engine::Ref<RaceManager>& race,
+                           void (RaceManager::*control)(bool)) {
+  auto& button = ColouredButton(scene, &group, name, layout, caption, colour);
+  Hold(button, race, control);
+  return button;
+}
+
+// A coloured strip under the meter's track from one share of its range to another.
+void Zone(Scene& scene, GameObject& meter, const std::string& name, float from, float to,
+          Color colour) {
+  Panel(scene, &meter, name, {{from, 1}, {to, 1}, {0, 0}, {0, 2}, {0, 10}}, colour, false);
+}
+
+}  // namespace
+
+void BuildRaceDisplay(Scene& scene, RaceManager& race) {
+  race.playerPositionText =
+      &ReadOut(scene, "playerPositionText", Pinned(0, 0, 24, 20, 170, 96), "POSITION");
+  race.remainingDistanceText =
+      &ReadOut(scene, "remainingDistanceText", Pinned(0.5f, 0, 0, 20, 220, 96), "TO THE LINE");
+  race.playerSpeedText =
+      &ReadOut(scene, "playerSpeedText", Pinned(1, 0, -110, 20, 170, 96), "SPEED");
+
+  auto& stamina =
+      Panel(scene, nullptr, "staminaPill", Pinned(0.5f, 1, 0, -24, 460, 70), kPill, false);
+  Text(scene, &stamina, "staminaCaption", TopLeft(0, 4, 460, 24), "STAMINA", 18, kGold);
+  auto& bar = MakeSlider(scene, &stamina, "staminaSlider", TopLeft(24, 32, 412, 28), 0, 1, 0);
+  bar.interactable = false;
+  race.staminaSlider = &bar;
+}
+
+void BuildRaceControls(Scene& scene, RaceManager& race) {
+  const engine::Ref<RaceManager> controller = &race;
+  auto& group = Node(scene, nullptr, "raceControls", Fill());
+  HeldButton(scene, group, "moveLeftButton", Pinned(0, 1, 24, -24, 150, 120), "\u00AB", kLaneColour,
+             controller, &RaceManager::MoveLeft);
+  HeldButton(scene, group, "moveRightButton", Pinned(0, 1, 190, -24, 150, 120), "\u00BB",
+             kLaneColour, controller, &RaceManager::MoveRight);
+  HeldButton(scene, group, "lookBackButton", Pinned(0, 1, 24, -160, 316, 56), "LOOK BACK",
+             kLaneColour, controller, &RaceManager::LookBack);
+  race.slowDownButton =
+      &HeldButton(scene, group, "slowDownButton", Pinned(1, 1, -250, -24, 150, 120), "SLOW",
+                  kSlowColour, controller, &RaceManager::SlowDown);
+  HeldButton(scene, group, "sprintButton", Pinned(1, 1, -24, -24, 210, 150), "SPRINT",
+             kSprintColour, controller, &RaceManager::SprintState);
+  auto& boost =
+      MakeSlider(scene, &group, "staminaSlider2", Pinned(1, 1, -24, -184, 210, 24), 0, 1, 0);
+  boost.interactable = false;
+  boost.gameObject().SetActive(false);
+  race.staminaSlider2 = &boost;
+  group.SetActive(false);
+  race.raceControls = &group;
+
+  auto& pause = ColouredButton(scene, nullptr, "pauseButton", Pinned(1, 0, -24, 36, 72, 64), "II",
+                               kLaneColour);
+  pause.onClick.AddListener([controller] {
+    if (controller) controller->Pause();
+  });
+  race.pauseButton = &pause.gameObject();
+}
+
+void BuildStartupMeter(Scene& scene, RaceManager& race) {
+  const engine::Ref<RaceManager> controller = &race;
+  auto& meter = MakeSlider(scene, nullptr, "startupSlider", Centered(0, 150, 600, 44), 0, 1, 0);
+  meter.interactable = false;
+  auto& face = meter.gameObject();
+  Panel(scene, &face, "startupMeterBack", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -18}, {40, 80}}, kPill,
+        false);
+  Text(scene, &face, "startupMeterCaption", {{0, 0}, {1, 0}, {0.5f, 1}, {0, -4}, {0, 40}},
+       "SET YOUR START SPEED", 28, theme::kLightText);
+  Zone(scene, face, "startupMeterSlowZone", 0, kFairFrom, kSlowZone);
+  Zone(scene, face, "startupMeterFairZone", kFairFrom, kFastFrom, kFairZone);
+  Zone(scene, face, "startupMeterFastZone", kFastFrom, 1, kFastZone);
+  race.startupSlider = &meter;
+
+  auto& start =
+      BigButton(scene, "startRaceButton", Centered(0, 252, 260, 84), "START", kStartColour, 40);
+  start.onClick.AddListener([controller] {
+    if (controller) controller->PlayerStartingSpeedSet();
+  });
+  race.startRaceButton = &start;
+  auto& hint = PointerHint(scene, "startRaceTut", Centered(300, 0, 300, 56), "Press START now!",
+                           HintSide::Left);
+  hint.SetParent(&start.gameObject());
+  hint.SetActive(false);
+  race.startRaceTut = &hint;
+}
+
+void BuildPausePanel(Scene& scene, RaceManager& race) {
+  const engine::Ref<RaceManager> controller = &race;
+  auto& panel = Panel(scene, nullptr, "pausePanel", Fill(), theme::kDimmer, true);
+  auto& card = Panel(scene, &panel, "pauseCard", Centered(0, 0, 520, 300), theme::kPanel, true);
+  Text(scene, &card, "pauseTitle", TopLeft(0, 30, 520, 70), "PAUSED", 52);
+  Text(scene, &card, "pauseHint", TopLeft(0, 100, 520, 40), "The field is waiting for you.", 24,
+       theme::kAccent);
+  auto& resume = ColouredButton(scene, &card, "resumeButton", Centered(0, 80, 260, 76), "Resume",
+                                kStartColour);
+  resume.onClick.AddListener([controller] {
+    if (controller) controller->Resume();
+  });
+  panel.SetActive(false);
+  race.pausePanel = &panel;
+}
+
+}  // namespace scenes::gameplay_parts

@@ -1,0 +1,187 @@
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "engine/animator.h"
+#include "engine/path.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "game/race/racer.h"
+#include "game/race/racer_detector.h"
+#include "game/roster/horse_model.h"
+#include "scenes/gameplay_scene.h"
+#include "scenes/gameplay_scene_parts.h"
+
+namespace scenes::gameplay_parts {
+namespace {
+
+using engine::GameObject;
+using engine::Quat;
+using engine::Scene;
+using engine::Vec3;
+using furlong::race::Racer;
+
+constexpr float kRailThickness = 0.02f;
+constexpr float kRailHeight = 0.04f;
+constexpr float kRailLength = 0.12f;
+
+float Degrees(float degrees) {
+  return degrees * std::numbers::pi_v<float> / 180;
+}
+
+Quat Facing(float yawDegrees, float pitchDegrees) {
+  return Quat::AxisAngle({0, 1, 0}, Degrees(yawDegrees)) *
+         Quat::AxisAngle({1, 0, 0}, Degrees(pitchDegrees));
+}
+
+struct FollowCamera {
+  const char* name;
+  engine::Ref<GameObject> Racer::*field;
+  Vec3 position;
+  float yaw, pitch;
+};
+
+// Behind the horse; swung out to the side it moves to; and ahead of it looking back.
+constexpr FollowCamera kFollowCameras[] = {
+    {"frontCam", &Racer::frontCam, {0, 0.056f, -0.17f}, 0, 9},
+    {"leftCam", &Racer::leftCam, {-0.07f, 0.056f, -0.15f}, 16, 9},
+    {"rightCam", &Racer::rightCam, {0.07f, 0.056f, -0.15f}, -16, 9},
+    {"backCam", &Racer::backCam, {0, 0.06f, 0.2f}, 180, 8},
+};
+
+// Boxes riding beside the racer at the rails: its side rays find them at the track's edges.
+void AddRails(Scene& scene, GameObject& cart, const std::string& name, float railOffset) {
+  for (const float side : {-1.0f, 1.0f}) {
+    auto& rail = scene.CreateObject(name + (side < 0 ? "InsideRail" : "OutsideRail"), &cart);
+    rail.localPosition = {side * (railOffset + kRailThickness / 2), kRailHeight / 2, 0};
+    rail.layer = kRailLayer;
+    auto& box = rail.AddComponent<engine::Collider>();
+    box.shape = engine::ColliderShape::kBox;
+    box.size = {kRailThickness, kRailHeight, kRailLength};
+  }
+}
+
+engine::Renderer& AddLook(Scene& scene, GameObject& parent, const std::string& name,
+                          std::string_view mesh, engine::Color colour) {
+  auto& renderer = scene.CreateObject(name, &parent).AddComponent<engine::Renderer>();
+  renderer.mesh = mesh;
+  auto material = std::make_shared<engine::Material>();
+  material->name = name;
+  material->color = colour;
+  renderer.sharedMaterials = {material};
+  return renderer;
+}
+
+void AddFollowCameras(Scene& scene, GameObject& racerObject, Racer& racer, RaceManager& race) {
+  auto& cameras = scene.CreateObject("playerCams", &racerObject);
+  race.playerCams = &cameras;
+  for (const FollowCamera& spot : kFollowCameras) {
+    auto& camera = scene.CreateObject(spot.name, &cameras);
+    camera.localPosition = spot.position;
+    camera.localRotation = Facing(spot.yaw, spot.pitch);
+    camera.AddComponent<engine::Camera>();
+    // The introduction shows the start; the racer takes over its cameras once it runs.
+    camera.SetActive(false);
+    racer.*spot.field = &camera;
+  }
+}
+
+struct RacerSpec {
+  std::string name;
+  std::string modelName;
+  bool isAI;
+  float lane;
+  engine::Color jockey;
+  float maxStartingSpeed;
+};
+
+struct BuiltRacer {
+  Racer& racer;
+  furlong::roster::HorseMaterialChanges& model;
+};
+
+// The cart rides the path; the racer object is the horse with its jockey and its sensor, set
+// in its lane across the cart.
+BuiltRacer BuildRacer(Scene& scene, const RacerSpec& spec, const RaceContent& content,
+                      const std::shared_ptr<engine::Material>& coat) {
+  auto& cart = scene.CreateObject(spec.name + "Cart");
+  auto& dolly = cart.AddComponent<engine::DollyCart>();
+  AddRails(scene, cart, spec.name, content.field.railOffset);
+
+  auto& object = scene.CreateObject(spec.name, &cart);
+  object.localPosition = {spec.lane, 0, 0};
+  object.layer = kSensorLayer;
+  object.tag = spec.isAI ? kOpponentTag : std::string(race_look::kPlayerTag);
+  auto& sensorBox = object.AddComponent<engine::Collider>();
+  sensorBox.shape = engine::ColliderShape::kBox;
+  sensorBox.size = content.field.horseSize;
+  sensorBox.center = {0, content.field.horseSize.y / 2, 0};
+
+  auto& racer = object.AddComponent<Racer>();
+  racer.is_AI = spec.isAI;
+  racer.racerDollyCart = &dolly;
+  racer.racerMesh = &object;
+  racer.maxStartingSpeed = spec.maxStartingSpeed;
+  racer.maxStamina = content.racers.maxStamina;
+  racer.staminaConsumptionRate = content.racers.staminaConsumptionRate;
+  racer.staminaRecoveryRate = content.racers.staminaRecoveryRate;
+  racer.breakingForce = content.racers.breakingForce;
+  racer.speedMultiplier = content.racers.speedMultiplier;
+  racer.strafeSpeed = content.racers.strafeSpeed;
+  racer.jockeyColor = spec.jockey;
+
+  auto& sensor = object.AddComponent<furlong::race::RacerDetector>();
+  sensor.SetRacer(racer);
+  sensor.detectionDistanceFront = content.sensor.detectionDistanceFront;
+  sensor.detectionDistanceRight = content.sensor.detectionDistanceRight;
+  sensor.detectionDistanceLeft = content.sensor.detectionDistanceLeft;
+  sensor.detectionDistanceBack = content.sensor.detectionDistanceBack;
+  sensor.opponentRacer = engine::LayerBit(kSensorLayer) | engine::LayerBit(kRailLayer);
+  racer.racerDetector = &sensor;
+
+  auto& model = furlong::roster::BuildHorseModel(scene, spec.modelName, &object, coat);
+  racer.horseAnimator = &model.gameObject().AddComponent<engine::Animator>();
+  auto& silks = AddLook(scene, object, spec.name + "Jockey", race_look::kJockeyMesh, spec.jockey);
+  racer.jockeySilks = &silks;
+  racer.jockeyAnimator = &silks.gameObject().AddComponent<engine::Animator>();
+  return {racer, model};
+}
+
+}  // namespace
+
+void BuildRacers(Scene& scene, RaceManager& race, const RaceContent& content,
+                 const std::shared_ptr<engine::Material>& coat) {
+  const auto laneOffset = [&](size_t lane) {
+    return (static_cast<float>(lane) - static_cast<float>(furlong::race::kOpponentCount) / 2) *
+           content.field.laneSpacing;
+  };
+  const BuiltRacer built =
+      BuildRacer(scene,
+                 {"racerPlayer", "playerMaterialChanger", false,
+                  laneOffset(content.field.playerLane), content.playerJockeyColor, 0},
+                 content, coat);
+  Racer& player = built.racer;
+  race.racerPlayer = &player;
+  race.playerMaterialChanger = &built.model;
+  race.playerAnimator = player.horseAnimator;
+  auto& trail = AddLook(scene, player.gameObject(), "speedTrail", race_look::kSpeedTrailMesh,
+                        {1, 1, 1, 0.7f});
+  trail.gameObject().SetActive(false);
+  player.speedTrail = &trail.gameObject();
+  AddFollowCameras(scene, player.gameObject(), player, race);
+
+  size_t lane = 0;
+  for (size_t i = 0; i < furlong::race::kOpponentCount; ++i, ++lane) {
+    if (lane == content.field.playerLane) ++lane;
+    const BuiltRacer opponent =
+        BuildRacer(scene,
+                   {Indexed("racerAI", i), Indexed("aiHorseMaterial", i), true, laneOffset(lane),
+                    content.opponentJockeyColors[i], content.opponentMaxStartingSpeeds[i]},
+                   content, coat);
+    race.racerAI.emplace_back(opponent.racer);
+    race.aiHorseMaterial.emplace_back(opponent.model);
+  }
+}
+
+}  // namespace scenes::gameplay_parts

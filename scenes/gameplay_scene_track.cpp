@@ -1,0 +1,167 @@
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <stdexcept>
+#include <string>
+
+#include "engine/path.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/timeline.h"
+#include "game/race/finish_line_trigger.h"
+#include "game/stable/timeline_controller.h"
+#include "scenes/gameplay_scene.h"
+#include "scenes/gameplay_scene_parts.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes::gameplay_parts {
+namespace {
+
+using engine::Color;
+using engine::Quat;
+using engine::Scene;
+using engine::Vec3;
+
+// Turf and dirt, course by course.
+constexpr Color kGoings[] = {{0.36f, 0.62f, 0.3f, 1}, {0.7f, 0.53f, 0.34f, 1}};
+constexpr float kFinishLineDepth = 0.02f;
+constexpr float kFinishLineHeight = 0.1f;
+
+float Degrees(float degrees) {
+  return degrees * std::numbers::pi_v<float> / 180;
+}
+
+// Looking along +Z turned by yaw (to the right) and then tipped down by pitch.
+Quat Facing(float yawDegrees, float pitchDegrees) {
+  return Quat::AxisAngle({0, 1, 0}, Degrees(yawDegrees)) *
+         Quat::AxisAngle({1, 0, 0}, Degrees(pitchDegrees));
+}
+
+engine::GameObject& CameraObject(Scene& scene, const std::string& name, engine::GameObject* parent,
+                                 Vec3 position, Quat rotation) {
+  auto& object = scene.CreateObject(name, parent);
+  object.localPosition = position;
+  object.localRotation = rotation;
+  object.AddComponent<engine::Camera>();
+  return object;
+}
+
+// Fails the build when a race of the tier table would run past its course's end.
+void CheckCourseFitsRaces(const RaceManager& race, size_t index, const engine::Path& path,
+                          const RaceContent& content) {
+  for (const auto& tier : race.tiers) {
+    if (index >= tier.races.size()) continue;
+    const auto& entry = tier.races[index];
+    const float needed = entry.trackLength / engine::kMetresPerPathUnit + content.field.runOut;
+    if (path.PathLength() < needed)
+      throw std::runtime_error("race.json: course \"" + content.courses[index].name + "\" is " +
+                               std::to_string(path.PathLength()) + " units long, but race " +
+                               entry.race + " of " + tier.tierName + " needs " +
+                               std::to_string(needed));
+  }
+}
+
+struct CameraSpot {
+  Vec3 position;
+  float yaw, pitch;
+};
+
+// Beside the line, high over it, and low in front of it, looking back at the horses coming.
+constexpr CameraSpot kFinishCameraSpots[] = {
+    {{0.32f, 0.06f, 0.26f}, -139, 6},
+    {{0.5f, 0.22f, 0.02f}, -90, 22},
+    {{0.04f, 0.035f, 0.4f}, 180, 3},
+};
+
+}  // namespace
+
+std::string Indexed(const std::string& field, size_t index) {
+  return field + "[" + std::to_string(index) + "]";
+}
+
+void BuildCourses(Scene& scene, RaceManager& race, const RaceContent& content) {
+  for (size_t i = 0; i < content.courses.size(); ++i) {
+    auto& course = scene.CreateObject(Indexed("raceCourses", i));
+    race.raceCourses.emplace_back(course);
+    auto& track = scene.CreateObject(Indexed("racePaths", i), &course);
+    auto& path = track.AddComponent<engine::Path>();
+    path.SetWaypoints(content.courses[i].waypoints, false);
+    CheckCourseFitsRaces(race, i, path, content);
+    race.racePaths.emplace_back(path);
+
+    auto& going = track.AddComponent<engine::Renderer>();
+    going.mesh = race_look::kTrackMesh;
+    auto material = std::make_shared<engine::Material>();
+    material->name = content.courses[i].name;
+    material->color = kGoings[i % std::size(kGoings)];
+    material->SetFloat(race_look::kHalfWidthProperty, content.field.railOffset);
+    going.sharedMaterials = {material};
+    course.SetActive(false);
+  }
+}
+
+void BuildFinishLine(Scene& scene, RaceManager& race, const RaceContent& content) {
+  auto& line = scene.CreateObject("finishLine");
+  auto& trigger = line.AddComponent<furlong::race::FinishLineTrigger>();
+  trigger.raceManager = &race;
+  trigger.TriggerTags = {std::string(race_look::kPlayerTag), kOpponentTag};
+  auto& volume = line.AddComponent<engine::Collider>();
+  volume.shape = engine::ColliderShape::kBox;
+  volume.isTrigger = true;
+  volume.size = {2 * content.field.railOffset, kFinishLineHeight, kFinishLineDepth};
+  volume.center = {0, kFinishLineHeight / 2, 0};
+
+  auto& look = line.AddComponent<engine::Renderer>();
+  look.mesh = race_look::kFinishLineMesh;
+  auto material = std::make_shared<engine::Material>();
+  material->name = "finishLine";
+  material->SetFloat(race_look::kHalfWidthProperty, content.field.railOffset);
+  look.sharedMaterials = {material};
+  race.finishLine = &line;
+
+  for (size_t i = 0; i < content.courses.size(); ++i) {
+    const CameraSpot& spot = kFinishCameraSpots[i % std::size(kFinishCameraSpots)];
+    auto& camera = CameraObject(scene, Indexed("finishCams", i), &line, spot.position,
+                                Facing(spot.yaw, spot.pitch));
+    camera.SetActive(false);
+    race.finishCams.emplace_back(camera);
+  }
+  line.SetActive(false);
+}
+
+// Each fly-over comes down from high behind the start to just behind the field and holds
+// there, so the meter is watched from behind the horses.
+void BuildIntroductions(Scene& scene, RaceManager& race,
+                        furlong::stable::TimelineManager& timelines, const RaceContent& content) {
+  const engine::Ref<furlong::stable::TimelineManager> manager = &timelines;
+  for (size_t i = 0; i < content.courses.size(); ++i) {
+    auto& handle = scene.CreateObject(Indexed("raceCourseTimelines", i))
+                       .AddComponent<furlong::stable::TimelineController>();
+    auto& cut = scene.CreateObject(Indexed("courseIntro", i), &handle.gameObject());
+    auto& director = cut.AddComponent<engine::TimelineDirector>();
+    director.duration = content.courses[i].introSeconds;
+    const auto lift = static_cast<float>(i);
+    auto& camera = CameraObject(scene, Indexed("courseIntroCamera", i), &cut,
+                                {0, 0.5f + 0.1f * lift, -1.6f}, Facing(0, 13));
+    director.moves.push_back({&camera,
+                              0,
+                              director.duration,
+                              {0.25f * (lift - 1), 0.5f + 0.1f * lift, -1.6f},
+                              {0, 0.1f, -0.42f}});
+    director.played.AddListener([manager] {
+      if (manager) manager->SkipButtonHandler(true);
+    });
+    director.stopped.AddListener([manager] {
+      if (manager) manager->SkipButtonHandler(false);
+    });
+    cut.SetActive(false);
+    handle.playableDirector = &director;
+    race.raceCourseTimelines.emplace_back(handle);
+  }
+  auto& skip =
+      ui::MakeButton(scene, nullptr, "SkipButton", ui::TopLeft(1086, 96, 170, 56), "Skip >>");
+  skip.gameObject().SetActive(false);
+  timelines.SkipButton = &skip;
+}
+
+}  // namespace scenes::gameplay_parts
