@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/sdk/analytics.h"
+#include "game/progress/pref_keys.h"
 #include "game/services/adds_calling.h"
 #include "game/services/ads_manager.h"
 #include "game/services/vel_analytics.h"
+#include "tests/game/services/ads_fixture.h"
 #include "tests/game/services/services_fixture.h"
 
 namespace furlong::services {
@@ -65,9 +70,13 @@ TEST_F(ScreenServicesTest, WrappersReachTheRunningServices) {
   CallEveryWrapper(screen);
 
   EXPECT_EQ(EventsFileText(), "In_Derby_Select\nStable_Open\n");
-  for (const char* line : {"AddsCalling.ShowAds()", "AddsCalling.ShowRewardedAds()",
-                           "AddsCalling.ShowRating()", "AddsCalling.MoreGames()"})
-    EXPECT_TRUE(log.Contains(line)) << line;
+  // The first interstitial request armed ads; with no network behind the facade every later
+  // request fell back to the in-house unit. With no hit sender running, its texts are only
+  // logged as failures.
+  EXPECT_EQ(progress::Read(world.prefs(), progress::kShowAds), 1);
+  EXPECT_EQ(CountLines(log, "Analytics Error: no web-analytics hit sender is running"), 4);
+  const std::string ownPage = "https://play.google.com/store/apps/details?id=com.furlong.game";
+  EXPECT_EQ(world.links().recorded(), (std::vector<std::string>{ownPage, ownPage}));
 }
 
 TEST_F(ScreenServicesTest, WrappersGoQuietOnceTheServicesAreGone) {

@@ -1,0 +1,11 @@
+#include "game/services/store_page_opener.h"
+
+#include "game/services/store_page.h"
+
+namespace furlong::services {
+
+void StorePageOpener::OpenAppPage(std::string_view packageId) {
+  OpenStorePage(world(), packageId);
+}
+
+}  // namespace furlong::services
