@@ -12,6 +12,7 @@
 #include "game/race/race_content.h"
 #include "game/race/race_standings.h"
 #include "game/roster/horse_dressing.h"
+#include "game/scene_names.h"
 
 namespace furlong::race {
 namespace {
@@ -22,7 +23,6 @@ constexpr float kFirstRaceFreezeSpeed = 20;
 // The speed read-out shows the cart's speed times this.
 constexpr float kSpeedReadoutScale = 260;
 constexpr double kPausedTimeScale = 0.01;
-constexpr const char* kDerbyScene = "Derby";
 
 }  // namespace
 
@@ -92,7 +92,7 @@ bool RaceManager::FindRaceChoice() {
 
 void RaceManager::AbandonSetUp(const std::string& problem) {
   engine::LogError("The race cannot start: " + problem + "; back to the derby");
-  world().LoadScene(kDerbyScene);
+  world().LoadScene(scene::kDerby);
 }
 
 void RaceManager::LoadAIHorseData() {
@@ -245,7 +245,7 @@ void RaceManager::SlowDown(bool state) {
 // The race goes on at a hundredth of its pace behind the panel.
 void RaceManager::Pause() {
   Ads();
-  SetTimeScale(static_cast<float>(kPausedTimeScale));
+  SetTimeScale(kPausedTimeScale);
   Show(pausePanel, true);
 }
 
@@ -254,7 +254,7 @@ void RaceManager::Resume() {
   Show(pausePanel, false);
 }
 
-void RaceManager::SetTimeScale(float scale) {
+void RaceManager::SetTimeScale(double scale) {
   world().clock().timeScale = scale;
 }
 

@@ -84,7 +84,7 @@ class RaceManager : public ScreenController {
   void SlowDown(bool state);
   void Pause();
   void Resume();
-  void SetTimeScale(float scale);
+  void SetTimeScale(double scale);
   void FirstRaceTutComplete();
 
   // The finish and the results.

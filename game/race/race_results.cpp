@@ -6,6 +6,7 @@
 #include "game/progress/wallet.h"
 #include "game/race/race_manager.h"
 #include "game/race/race_standings.h"
+#include "game/scene_names.h"
 
 namespace furlong::race {
 namespace {
@@ -15,7 +16,6 @@ constexpr double kLeaveSeconds = 2;
 // Opponents' carts after the player's finish.
 constexpr float kCrawlSpeedMultiplier = 100;
 constexpr int kMenuTrack = 0;
-constexpr const char* kDerbyScene = "Derby";
 
 }  // namespace
 
@@ -170,7 +170,7 @@ engine::Routine RaceManager::LeaveForDerby() {
   Show(loading, true);
   co_await engine::WaitSeconds(kLeaveSeconds);
   SetTimeScale(1);
-  world().LoadScene(kDerbyScene);
+  world().LoadScene(scene::kDerby);
   Ads();
 }
 
