@@ -15,8 +15,6 @@ namespace {
 
 using progress::kCash;
 
-constexpr const char* kAdRequest = "AddsCalling.ShowAds()";
-
 class MainMenuTest : public FrontendTest {
  protected:
   MainMenuTest() {
@@ -60,9 +58,10 @@ class MainMenuExits : public MainMenuTest, public ::testing::WithParamInterface<
 TEST_P(MainMenuExits, ShowTheOverlayAskForAnAdAndSwitchAfterTwoSeconds) {
   Click("welcomeRewardCloseButton");
   log.Clear();
+  ASSERT_EQ(Pref(progress::kShowAds.name), 0);
   ASSERT_EQ(Click(GetParam().button), engine::ClickOutcome::Clicked);
   EXPECT_TRUE(Shown("loading"));
-  EXPECT_TRUE(log.Contains(kAdRequest));
+  EXPECT_EQ(Pref(progress::kShowAds.name), 1) << "a fresh install's first ad request arms ads";
   EXPECT_EQ(Click("playButton"), engine::ClickOutcome::Covered) << "the overlay takes the taps";
   Seconds(1.9);
   EXPECT_EQ(SceneName(), "MainMenu");
@@ -95,9 +94,18 @@ TEST_F(MainMenuTest, LinkButtonsOpenTheirContentLinks) {
 TEST_F(MainMenuTest, PlayerRewardsAndSettingsHaveNoEffectOfTheirOwn) {
   Click("welcomeRewardCloseButton");
   log.Clear();
-  for (const char* button : {"playerButton", "rewardsButton", "settingsButton"}) {
+  // The scene wires the jockey colour and daily rewards panels to two of them; each is closed
+  // again so that the next button can be reached.
+  const std::pair<const char*, const char*> buttons[] = {
+      {"playerButton", "backButton"},
+      {"rewardsButton", "dailyRewardsCloseButton"},
+      {"settingsButton", nullptr}};
+  for (const auto& [button, closeButton] : buttons) {
     EXPECT_EQ(Get<engine::Button>(button).onClick.ListenerCount(), 1u) << button;
     EXPECT_EQ(Click(button), engine::ClickOutcome::Clicked) << button;
+    if (closeButton) {
+      EXPECT_EQ(Click(closeButton), engine::ClickOutcome::Clicked) << closeButton;
+    }
   }
   Seconds(2.5);
   EXPECT_EQ(SceneName(), "MainMenu");
@@ -115,7 +123,7 @@ TEST_F(MainMenuWithoutServices, LeavesAsIfTheyWereThere) {
   ASSERT_EQ(Click("playButton"), engine::ClickOutcome::Clicked);
   Seconds(2.1);
   EXPECT_EQ(SceneName(), "ModeSelection");
-  EXPECT_FALSE(log.Contains(kAdRequest));
+  EXPECT_EQ(Pref(progress::kShowAds.name), 0);
 }
 
 }  // namespace
