@@ -72,9 +72,8 @@ LocalClock SystemLocalClock() {
   };
 }
 
-DailyRewards::DailyRewards(std::vector<DailyPrize> rewards, const std::filesystem::path& dataFolder,
-                           LocalClock clock)
-    : _rewards(std::move(rewards)), _file(dataFolder / kFileName), _clock(std::move(clock)) {
+DailyRewards::DailyRewards(std::vector<DailyPrize> rewards, const std::filesystem::path& dataFolder)
+    : _rewards(std::move(rewards)), _file(dataFolder / kFileName) {
   Load();
 }
 
@@ -107,12 +106,10 @@ void DailyRewards::Save() const {
   WriteFileAtomic(_file, json.dump(1) + "\n");
 }
 
-// A player who never claimed has a prize waiting whatever the date, so the clock is only read
-// once something was claimed.
 int DailyRewards::GetAvailableRewards() const {
   if (_rewards.empty()) return 0;
   if (!_lastClaimDay) return 1;
-  return std::chrono::floor<days>(_clock()) > *_lastClaimDay ? 1 : 0;
+  return std::chrono::floor<days>(clock()) > *_lastClaimDay ? 1 : 0;
 }
 
 DailyPrize DailyRewards::GetReward(int day) const {
@@ -128,7 +125,7 @@ int DailyRewards::NextDay() const {
 seconds DailyRewards::TimeToNextReward() const {
   if (GetAvailableRewards() != 0 || !_lastClaimDay) return seconds(0);
   const local_seconds opens{*_lastClaimDay + days(1)};
-  return std::chrono::duration_cast<seconds>(opens - _clock());
+  return std::chrono::duration_cast<seconds>(opens - clock());
 }
 
 bool DailyRewards::ClaimPrize() {
@@ -139,7 +136,7 @@ bool DailyRewards::ClaimPrize() {
   if (_claimedDays >= static_cast<int>(_rewards.size())) _claimedDays = 0;
   const int day = _claimedDays;
   ++_claimedDays;
-  _lastClaimDay = std::chrono::floor<days>(_clock());
+  _lastClaimDay = std::chrono::floor<days>(clock());
   // Recorded before anyone is told, so a claim that is cut short is never paid twice.
   Save();
   const auto subscribers = _subscribers;

@@ -37,17 +37,19 @@ struct DailyRewardDay {
 
 using ClaimSubscription = uint64_t;
 
-// The daily-rewards calendar. Day d (from 0) of `rewards` is given on the d-th calendar day on
-// which the player claims; after the last day the week starts again from day 0. A missed day
-// only postpones the next prize. At most one prize is claimed per local calendar day, and a
+// The daily-rewards calendar. Day d (from 0) of `rewards` is given on the (d + 1)-th calendar
+// day on which the player claims; after the last day the week starts again from day 0. A missed
+// day only postpones the next prize. At most one prize is claimed per local calendar day, and a
 // clock set back never yields a second one. What was claimed lives in one file in the data
 // folder, read when the component is made and written at each claim.
 class DailyRewards : public Component {
  public:
   static constexpr const char* kFileName = "daily_rewards.json";
 
-  DailyRewards(std::vector<DailyPrize> rewards, const std::filesystem::path& dataFolder,
-               LocalClock clock);
+  DailyRewards(std::vector<DailyPrize> rewards, const std::filesystem::path& dataFolder);
+
+  // Read only once something was claimed, so a new player's calendar never reads it.
+  LocalClock clock = SystemLocalClock();
 
   // The claim panel, refreshed every frame while it is shown; built by the scene.
   Ref<GameObject> panel;
@@ -91,7 +93,6 @@ class DailyRewards : public Component {
 
   std::vector<DailyPrize> _rewards;
   std::filesystem::path _file;
-  LocalClock _clock;
   std::optional<std::chrono::local_days> _lastClaimDay;
   int _claimedDays = 0;
   std::vector<std::pair<ClaimSubscription, std::function<void(int)>>> _subscribers;

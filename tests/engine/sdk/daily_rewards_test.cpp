@@ -30,8 +30,10 @@ class DailyRewardsTest : public ::testing::Test {
 
   // A new calendar over the same folder and clock: what the next run of the game sees.
   DailyRewards& NextRun() {
-    return world.CreateObject("dailyRewards")
-        .AddComponent<DailyRewards>(kWeek, folder.Path(), [this] { return now; });
+    auto& next =
+        world.CreateObject("dailyRewards").AddComponent<DailyRewards>(kWeek, folder.Path());
+    next.clock = [this] { return now; };
+    return next;
   }
 
   // Claims on each of `count` days in a row, the first of them today.
@@ -52,11 +54,11 @@ class DailyRewardsTest : public ::testing::Test {
 };
 
 TEST_F(DailyRewardsTest, ANewPlayerHasTheFirstPrizeWaitingWithoutTheClockBeingRead) {
-  auto& untimed = world.CreateObject("untimed").AddComponent<DailyRewards>(
-      kWeek, folder.Path(), []() -> local_seconds {
-        ADD_FAILURE() << "the clock was read";
-        return {};
-      });
+  auto& untimed = world.CreateObject("untimed").AddComponent<DailyRewards>(kWeek, folder.Path());
+  untimed.clock = []() -> local_seconds {
+    ADD_FAILURE() << "the clock was read";
+    return {};
+  };
   EXPECT_EQ(untimed.GetAvailableRewards(), 1);
   EXPECT_EQ(untimed.NextDay(), 0);
   EXPECT_EQ(untimed.TimeToNextReward(), 0s);
