@@ -15,9 +15,11 @@ namespace engine {
 inline constexpr std::string_view kMainTexSlot = "_MainTex";
 inline constexpr std::string_view kMatCapMaskSlot = "_MatCapMask";
 
-// Meshes the window draws as a 2D horse figure: the body, and the tail beside it.
+// Meshes the window draws as a 2D horse figure: the body, and the tail and the jockey beside
+// it. The jockey's silks are its material's main colour.
 inline constexpr std::string_view kHorseBodyMesh = "horse_body";
 inline constexpr std::string_view kHorseTailMesh = "horse_tail";
+inline constexpr std::string_view kJockeyMesh = "jockey";
 
 // What a texture looks like to the drawing code. Textures are content entries by name.
 struct TextureInfo {

@@ -9,6 +9,8 @@
 #include "game/content_path.h"
 #include "game/derby/derby_content.h"
 #include "game/derby/derby_selection.h"
+#include "game/frontend/apply_selected_color.h"
+#include "game/frontend/jockey_colors.h"
 #include "game/roster/horse_model.h"
 #include "game/roster/horses_data_manager.h"
 #include "game/roster/roster_setup.h"
@@ -340,6 +342,10 @@ void BuildEnvironment(Scene& scene, DerbySelection& screen,
   coat->SetTexture(engine::kMatCapMaskSlot, manager.horseColours.horseTexture.front());
   auto& model = furlong::roster::BuildHorseModel(scene, "horseMaterial", &env, coat);
   model.gameObject().localScale = {kHorseScale, kHorseScale, kHorseScale};
+  furlong::frontend::AddJockey(
+      scene, model.gameObject(),
+      furlong::frontend::Palette(furlong::frontend::LoadJockeyColors(furlong::ContentFolder())),
+      false);
   screen.horseMaterial = &model;
   env.SetActive(false);
   screen.env = &env;

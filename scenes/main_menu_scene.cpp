@@ -5,7 +5,9 @@
 #include "game/content_path.h"
 #include "game/frontend/frontend_content.h"
 #include "game/frontend/main_menu.h"
+#include "scenes/daily_rewards_panel.h"
 #include "scenes/meadow_backdrop.h"
+#include "scenes/player_selection_panel.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -86,7 +88,10 @@ void BuildMainMenu(engine::Scene& scene) {
   menu.goToStableTut = &stableHint;
 
   BuildWelcomePanel(scene, menu, content.welcomeText);
+  auto& jockeyColours = BuildPlayerSelectionPanel(scene, *menu.playerButton);
+  BuildDailyRewardsPanel(scene, *menu.rewardsButton);
   menu.loading = &LoadingOverlay(scene, nullptr);
+  jockeyColours.loading = menu.loading;
 }
 
 }  // namespace scenes
