@@ -42,14 +42,18 @@ PartColours TailColours(const engine::Renderer& tail, const engine::TextureLibra
   return Shaded(Multiply(shown.color, material->color), shown.shade);
 }
 
-const engine::Renderer* TailBeside(const engine::GameObject& body) {
-  if (!body.parent()) return nullptr;
-  for (const auto* sibling : body.parent()->children()) {
+// An active renderer of that mesh among the object's siblings.
+const engine::Renderer* Beside(const engine::GameObject& object, std::string_view mesh) {
+  if (!object.parent()) return nullptr;
+  for (const auto* sibling : object.parent()->children()) {
     const auto* renderer = sibling->GetComponent<engine::Renderer>();
-    if (renderer && renderer->isActiveAndEnabled() && renderer->mesh == engine::kHorseTailMesh)
-      return renderer;
+    if (renderer && renderer->isActiveAndEnabled() && renderer->mesh == mesh) return renderer;
   }
   return nullptr;
+}
+
+const engine::Renderer* JockeyOf(const engine::GameObject& body) {
+  return body.parent() ? Beside(*body.parent(), engine::kJockeyMesh) : nullptr;
 }
 
 float WorldScale(const engine::GameObject& object) {
@@ -92,11 +96,13 @@ std::vector<HorseFigure> SeenHorseFigures(const engine::World& world, engine::Ve
     figure.facingLeft = forward.x < 0;
     figure.body = bodyColours.lit;
     figure.bodyShade = bodyColours.shade;
-    if (const auto* tail = TailBeside(object)) {
+    if (const auto* tail = Beside(object, engine::kHorseTailMesh)) {
       const PartColours tailColours = TailColours(*tail, world.textures());
       figure.tail = tailColours.lit;
       figure.tailShade = tailColours.shade;
     }
+    if (const auto* jockey = JockeyOf(object))
+      if (const engine::Material* silks = FirstMaterial(*jockey)) figure.jockey = silks->color;
     placed.push_back({view.z, figure});
   });
   std::ranges::stable_sort(placed,

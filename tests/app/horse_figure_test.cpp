@@ -131,6 +131,27 @@ TEST_F(HorseFigures, HaveNoTailWhenTheTailIsMissingOrHidden) {
   EXPECT_FALSE(figures[1].tail);
 }
 
+TEST_F(HorseFigures, WearTheSilksOfAJockeyBesideTheModel) {
+  auto& holder = world.CreateObject("racer");
+  auto& horse = AddHorse({0, 0, 5});
+  horse.SetParent(&holder);
+  auto& jockey = world.CreateObject("jockey", &holder).AddComponent<engine::Renderer>();
+  jockey.mesh = engine::kJockeyMesh;
+  jockey.sharedMaterials = {std::make_shared<engine::Material>()};
+  constexpr Color kSilks{0.9f, 0.1f, 0.2f, 1};
+  jockey.material()->color = kSilks;
+  EXPECT_EQ(Figures().at(0).jockey, kSilks);
+
+  jockey.gameObject().SetActive(false);
+  EXPECT_FALSE(Figures().at(0).jockey);
+  jockey.gameObject().SetActive(true);
+  AddHorse({0, 0, 6});
+  const auto figures = Figures();
+  ASSERT_EQ(figures.size(), 2u);
+  EXPECT_FALSE(figures[0].jockey) << "the farther horse has no rider";
+  EXPECT_EQ(figures[1].jockey, kSilks);
+}
+
 TEST_F(HorseFigures, AreOnlyThoseTheActiveCameraSees) {
   AddHorse({0, 0, 5});
   AddHorse({0, 0, 50});  // beyond the view distance
