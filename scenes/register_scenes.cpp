@@ -1,5 +1,6 @@
 #include "scenes/register_scenes.h"
 
+#include "scenes/ads_test_scene.h"
 #include "scenes/controls_demo_scene.h"
 #include "scenes/derby_scene.h"
 #include "scenes/gameplay_scene.h"
@@ -19,6 +20,7 @@ void RegisterAllScenes(engine::World& world) {
   world.RegisterScene(kDerby, BuildDerby);
   world.RegisterScene(kHorseStable, BuildHorseStable);
   world.RegisterScene(kGameplay, BuildGameplay);
+  world.RegisterScene(kAdsTest, BuildAdsTest);
 }
 
 }  // namespace scenes

@@ -13,6 +13,7 @@
 #include "game/services/vel_analytics.h"
 #include "game/services/vel_app_notifications.h"
 #include "game/services/web_analytics_hits.h"
+#include "scenes/ad_service_objects.h"
 #include "scenes/meadow_backdrop.h"
 #include "scenes/ui_kit.h"
 
@@ -38,6 +39,7 @@ void BuildAnalyticsObjects(engine::Scene& scene) {
 // The services and the music player move to the persistent scene as they start.
 void BuildLongLivedObjects(engine::Scene& scene, const furlong::frontend::SplashContent& content) {
   scene.CreateObject("AddsCalling").AddComponent<furlong::services::AddsCalling>();
+  BuildAdServiceObjects(scene);
   scene.CreateObject("VelAnalytics").AddComponent<furlong::services::VelAnalytics>();
   BuildAnalyticsObjects(scene);
   auto& music = scene.CreateObject("BGMController");

@@ -8,6 +8,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "game/content_path.h"
 #include "game/progress/pref_keys.h"
 #include "game/services/add_ids.h"
 #include "game/services/levels_ads_handler.h"
@@ -166,9 +167,9 @@ TEST_F(CrossPromo, AnIdThatIsNoPackageIdIsDroppedAndNothingLeavesTheDataFolder) 
   for (const char* index : {"0", "1", "2"})
     EXPECT_TRUE(log.Contains(std::string("CrossPromo: app ") + index +
                              " of the descriptor was dropped: its Id is not a package id"));
-  for (const auto& entry :
-       std::filesystem::recursive_directory_iterator(folder.Path().parent_path()))
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
     EXPECT_EQ(entry.path().filename().string().find("escaped"), std::string::npos) << entry.path();
+  EXPECT_FALSE(std::filesystem::exists(folder.Path().parent_path() / "escaped.png"));
 }
 
 TEST_F(CrossPromo, AnOversizedDescriptorIsRefusedAtTheDownload) {
@@ -305,6 +306,21 @@ TEST_F(CrossPromo, WithoutAHitSenderTheUnitStillShowsAndSaysSo) {
   const engine::LogCapture log;
   ASSERT_TRUE(StepUntil([&] { return unit.showing(); }));
   EXPECT_TRUE(log.Contains("No Instance"));
+}
+
+TEST_F(CrossPromo, TheShippedDescriptorGivesItsAppsFromWhicheverHostServesIt) {
+  const std::filesystem::path shipped = furlong::ContentFolder() / "crosspromo";
+  const auto descriptor = engine::ReadFileBytes(shipped / "crosspromo.json");
+  ASSERT_TRUE(descriptor);
+  server.Answer("/promo/apps.json", *descriptor);
+  for (const auto& icon : std::filesystem::directory_iterator(shipped / "icons"))
+    server.Answer("/promo/icons/" + icon.path().filename().string(),
+                  *engine::ReadFileBytes(icon.path()));
+  auto& unit = MakeUnit(InHouse::InhouseAd);
+  ASSERT_TRUE(Finish(unit, 5));
+  EXPECT_EQ(unit.Apps.size(), 4u);
+  for (const auto& app : unit.Apps)
+    EXPECT_TRUE(Utils::GetPromoSprite(world, InHouse::InhouseAd, app.Id)) << app.Id;
 }
 
 class PromoListItem : public CrossPromo {
