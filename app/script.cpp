@@ -28,6 +28,7 @@ constexpr VerbSpelling kVerbs[] = {
     {"expect-pref", Verb::ExpectPref},
     {"set-pref", Verb::SetPref},
     {"screenshot", Verb::Screenshot},
+    {"focus", Verb::Focus},
     {"quit", Verb::Quit},
 };
 
@@ -100,6 +101,11 @@ std::string ReadArguments(ScriptCommand& command, std::string_view rest) {
       command.value = *value;
       return {};
     }
+    case Verb::Focus:
+      if (rest != "lost" && rest != "gained")
+        return "expected lost or gained, found " + Found(rest);
+      command.value = rest == "gained" ? 1 : 0;
+      return {};
     case Verb::Screenshot:
       if (rest.empty()) return "expected a file name, found nothing";
       command.name = rest;

@@ -25,6 +25,7 @@ enum class Verb {
   ExpectPref,
   SetPref,
   Screenshot,
+  Focus,
   Quit,
 };
 
@@ -36,7 +37,7 @@ struct ScriptCommand {
   std::string text;  // expected text, or the pattern as written
   std::regex pattern;
   int64_t frames = 0;
-  int32_t value = 0;
+  int32_t value = 0;  // pref value; for focus, 1 gained and 0 lost
 };
 
 struct ParsedScript {

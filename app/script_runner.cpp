@@ -80,6 +80,9 @@ std::optional<std::string> ScriptRunner::Execute(const ScriptCommand& command) {
       if (const auto problem = _host.Screenshot(command.name))
         return "expected a screenshot in " + Quoted(command.name) + ", found " + *problem;
       return std::nullopt;
+    case Verb::Focus:
+      _world.SetFocus(command.value == 1);
+      return std::nullopt;
     case Verb::Quit:
       _world.RequestQuit();
       _state = ScriptState::Finished;

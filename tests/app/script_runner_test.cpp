@@ -168,6 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "no window"},
         CommandCase{"screenshot_needs_a_file", "screenshot",
                     "script line 1: expected a file name, found nothing"},
+        CommandCase{"focus_lost_and_gained", "focus lost\nfocus gained"},
+        CommandCase{"focus_needs_lost_or_gained", "focus away",
+                    "script line 1: expected lost or gained, found 'away'"},
         CommandCase{"quit_ends_the_script", "quit\nexpect-scene Nowhere"},
         CommandCase{"quit_takes_nothing", "quit now",
                     "script line 1: expected nothing after quit, found 'now'"},
@@ -210,6 +213,17 @@ TEST(ScriptRunner, ScreenshotsGoToTheHostWithTheirFileNames) {
   run.Play("screenshot first.png\nwait 0.1\nscreenshot out/second shot.png");
   EXPECT_EQ(run.host.files,
             (std::vector<std::filesystem::path>{"first.png", "out/second shot.png"}));
+}
+
+TEST(ScriptRunner, FocusReachesTheComponentsAsTheWindowWould) {
+  struct FocusRecorder : engine::Component {
+    std::vector<bool> changes;
+    void OnApplicationFocus(bool focused) override { changes.push_back(focused); }
+  };
+  ScriptRun run;
+  auto& recorder = run.world.CreateObject("recorder").AddComponent<FocusRecorder>();
+  run.Play("focus lost\nfocus gained");
+  EXPECT_EQ(recorder.changes, (std::vector<bool>{false, true}));
 }
 
 TEST(ScriptRunner, QuitAsksTheGameToQuit) {
