@@ -71,7 +71,8 @@ engine::Routine CrossPromoController::StoredFileFlow() {
   if (descriptor->AppsCount > 0 && ShowAdOnStart) ShowAd();
 }
 
-// Only a valid PNG is kept: a picture that would not show drops its app like a failed download.
+// Only a valid PNG of a bounded size is kept, as every rotation decodes it again: a picture
+// that fails drops its app like a failed download.
 engine::Routine CrossPromoController::DownloadImage(size_t index,
                                                     std::function<void(bool)> produce) {
   const AppItem item = descriptor->Items[index];
@@ -82,8 +83,12 @@ engine::Routine CrossPromoController::DownloadImage(size_t index,
     produce(false);
     co_return;
   }
-  if (const auto decoded = engine::DecodePng(response.body); !decoded.ok()) {
-    engine::LogError("CrossPromo: the picture of app " + item.Id + " is not a valid PNG");
+  if (const auto decoded = engine::DecodePng(response.body);
+      !decoded.ok() || decoded.image.width > kMaxPictureSide ||
+      decoded.image.height > kMaxPictureSide) {
+    engine::LogError("CrossPromo: the picture of app " + item.Id +
+                     " is not a valid PNG of at most " + std::to_string(kMaxPictureSide) +
+                     " pixels a side");
     produce(false);
     co_return;
   }

@@ -26,6 +26,7 @@ class CrossPromoController : public engine::Component {
 
   static constexpr double kDownloadTimeoutSeconds = 10;
   static constexpr size_t kMaxPictureBytes = size_t{1} << 20;
+  static constexpr int kMaxPictureSide = 1024;
 
   bool ShowAdOnStart = false;
   float RefreshTime = 5;

@@ -87,7 +87,7 @@ FullScreenAdPanel BuildFullScreenAdPanel(Scene& scene) {
   Text(scene, root, "adTitle", At(0.5f, 0, 0, 40, 800, 60), "Advertisement", 44, kLightText);
   auto& format = Text(scene, root, "adFormat", At(0.5f, 0, 0, 100, 800, 40), "", 26, kFaintText);
   auto& creative = MakeButton(scene, root, "adCreative", At(0.5f, 0.5f, 0, 10, 760, 360),
-                              "Simulated ad - tap to visit the advertiser", kCreative);
+                              "Simulated ad - a tap counts as a click", kCreative);
   auto& countdown =
       Text(scene, root, "adCountdown", At(0.5f, 1, 0, -120, 600, 40), "", 26, kFaintText);
   auto& close = MakeButton(scene, root, kCloseButtonName, At(1, 0, -30, 30, 150, 64), "Close",

@@ -135,22 +135,31 @@ TEST_F(CrossPromo, InstalledAppsAreLeftOut) {
   EXPECT_TRUE(log.Contains(" ********LaunchOtherApp com.maker.one"));
 }
 
-TEST_F(CrossPromo, APictureThatFailsOrIsNoPngDropsItsApp) {
+TEST_F(CrossPromo, APictureThatFailsIsNoPngOrIsTooLargeDropsItsApp) {
+  constexpr int kWide = CrossPromoController::kMaxPictureSide + 1;
   server.Answer("/icons/broken.png", "not a picture");
+  server.Answer("/icons/huge.png",
+                engine::EncodePng({kWide, 1, std::vector<uint8_t>(4 * kWide, 200)}));
   server.Answer(
       "/promo/apps.json",
       Descriptor(App("Missing", server.Url("/icons/missing.png"), "com.maker.missing") + "," +
                  App("Broken", server.Url("/icons/broken.png"), "com.maker.broken") + "," +
+                 App("Huge", server.Url("/icons/huge.png"), "com.maker.huge") + "," +
                  App("Pony Pals", server.Url("/icons/two.png"), "com.maker.two")));
   auto& unit = MakeUnit(InHouse::SmartBanner);
   unit.LogOn = true;
   const engine::LogCapture log;
-  ASSERT_TRUE(Finish(unit, 4));
+  ASSERT_TRUE(Finish(unit, 5));
   EXPECT_EQ(Ids(unit), (std::vector<std::string>{"com.maker.two"}));
-  EXPECT_EQ(CountLines(log, "CrossPromo: Failded to load image"), 2);
-  EXPECT_TRUE(log.Contains("CrossPromo: the picture of app com.maker.broken is not a valid PNG",
-                           engine::LogLevel::Error));
-  EXPECT_FALSE(engine::FileExists(folder.Path() / "SmartBannerImagecom.maker.broken.png"));
+  EXPECT_EQ(CountLines(log, "CrossPromo: Failded to load image"), 3);
+  for (const char* id : {"com.maker.broken", "com.maker.huge"}) {
+    EXPECT_TRUE(log.Contains(std::string("CrossPromo: the picture of app ") + id +
+                                 " is not a valid PNG of at most 1024 pixels a side",
+                             engine::LogLevel::Error))
+        << id;
+    EXPECT_FALSE(
+        engine::FileExists(folder.Path() / (std::string("SmartBannerImage") + id + ".png")));
+  }
 }
 
 TEST_F(CrossPromo, AnIdThatIsNoPackageIdIsDroppedAndNothingLeavesTheDataFolder) {
