@@ -52,10 +52,6 @@ const engine::Renderer* Beside(const engine::GameObject& object, std::string_vie
   return nullptr;
 }
 
-const engine::Renderer* JockeyOf(const engine::GameObject& body) {
-  return body.parent() ? Beside(*body.parent(), engine::kJockeyMesh) : nullptr;
-}
-
 float WorldScale(const engine::GameObject& object) {
   float scale = object.localScale.y;
   for (const auto* up = object.parent(); up; up = up->parent()) scale *= up->localScale.y;
@@ -101,7 +97,7 @@ std::vector<HorseFigure> SeenHorseFigures(const engine::World& world, engine::Ve
       figure.tail = tailColours.lit;
       figure.tailShade = tailColours.shade;
     }
-    if (const auto* jockey = JockeyOf(object))
+    if (const auto* jockey = Beside(object, engine::kJockeyMesh))
       if (const engine::Material* silks = FirstMaterial(*jockey)) figure.jockey = silks->color;
     placed.push_back({view.z, figure});
   });

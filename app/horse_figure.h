@@ -28,8 +28,8 @@ struct HorseFigure {
 // the colour of its material's "_MainTex" texture times the material colour, shaded by its
 // "_MatCapMask" texture. The tail is a Renderer with mesh kHorseTailMesh on an object beside
 // the body (same parent) and takes the colour of the texture in its own "_MatCapMask" slot.
-// The jockey is a Renderer with mesh kJockeyMesh on an object beside the horse model (the
-// body's parent) and shows its material's main colour.
+// The jockey is a Renderer with mesh kJockeyMesh beside the body too and shows its material's
+// main colour.
 std::vector<HorseFigure> SeenHorseFigures(const engine::World& world, engine::Vec2 canvasSize);
 
 }  // namespace app

@@ -29,7 +29,7 @@ void ApplySelectedColor::Start() {
 
 ApplySelectedColor& AddJockey(engine::Scene& scene, engine::GameObject& horseModel,
                               std::vector<engine::Color> colors, bool applyRandom) {
-  engine::GameObject& jockey = scene.CreateObject(horseModel.name + "Jockey", horseModel.parent());
+  engine::GameObject& jockey = scene.CreateObject(horseModel.name + "Jockey", &horseModel);
   auto& renderer = jockey.AddComponent<engine::Renderer>();
   renderer.mesh = engine::kJockeyMesh;
   auto silks = std::make_shared<engine::Material>();

@@ -31,9 +31,9 @@ class ApplySelectedColor : public engine::Component {
 // "currentPlayerColor", or 0 when the saved index lies outside a palette of that size.
 int32_t SavedColorIndex(const engine::Prefs& prefs, size_t paletteSize);
 
-// Seats a jockey on a horse model: an object beside the model (under the model's parent), named
-// after it with "Jockey" added, with one renderer of mesh engine::kJockeyMesh and the component
-// that paints it.
+// Seats a jockey on a horse model: a child of the model beside its body, named after the model
+// with "Jockey" added, with one renderer of mesh engine::kJockeyMesh and the component that
+// paints it.
 ApplySelectedColor& AddJockey(engine::Scene& scene, engine::GameObject& horseModel,
                               std::vector<engine::Color> colors, bool applyRandom);
 

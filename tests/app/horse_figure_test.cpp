@@ -131,11 +131,9 @@ TEST_F(HorseFigures, HaveNoTailWhenTheTailIsMissingOrHidden) {
   EXPECT_FALSE(figures[1].tail);
 }
 
-TEST_F(HorseFigures, WearTheSilksOfAJockeyBesideTheModel) {
-  auto& holder = world.CreateObject("racer");
+TEST_F(HorseFigures, WearTheSilksOfAJockeyBesideTheBody) {
   auto& horse = AddHorse({0, 0, 5});
-  horse.SetParent(&holder);
-  auto& jockey = world.CreateObject("jockey", &holder).AddComponent<engine::Renderer>();
+  auto& jockey = world.CreateObject("jockey", &horse).AddComponent<engine::Renderer>();
   jockey.mesh = engine::kJockeyMesh;
   jockey.sharedMaterials = {std::make_shared<engine::Material>()};
   constexpr Color kSilks{0.9f, 0.1f, 0.2f, 1};

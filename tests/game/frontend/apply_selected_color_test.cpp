@@ -22,8 +22,7 @@ using progress::kCurrentPlayerColor;
 const std::vector<engine::Color> kPalette{
     {1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}};
 
-// A jockey model of two renderers that start from one shared material, seated beside a horse
-// model the way every scene seats them.
+// A jockey model of two renderers that start from one shared material.
 class ApplySelectedColorTest : public ::testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 60;
@@ -94,12 +93,11 @@ TEST_F(ApplySelectedColorTest, AJockeyWithoutAPaletteStaysAsItIsAndSaysSo) {
   EXPECT_TRUE(log.ContainsFragment("ApplySelectedColor: no colours"));
 }
 
-TEST_F(ApplySelectedColorTest, AddJockeySeatsAPaintedJockeyBesideTheHorseModel) {
-  auto& holder = world.CreateObject("racer");
-  auto& horse = world.CreateObject("horse", &holder);
+TEST_F(ApplySelectedColorTest, AddJockeySeatsAPaintedJockeyOnTheHorseModel) {
+  auto& horse = world.CreateObject("horse");
   auto& paint = AddJockey(horse.scene(), horse, kPalette, false);
   EXPECT_EQ(paint.gameObject().name, "horseJockey");
-  EXPECT_EQ(paint.gameObject().parent(), &holder);
+  EXPECT_EQ(paint.gameObject().parent(), &horse);
   ASSERT_EQ(paint.meshes.size(), 1u);
   EXPECT_EQ(paint.meshes[0]->mesh, engine::kJockeyMesh);
   EXPECT_EQ(paint.colors, kPalette);
