@@ -189,6 +189,16 @@ Quat Path::EvaluateOrientation(float distance) const {
   return LookRotation(EvaluateTangent(distance));
 }
 
+Path::Pose Path::EvaluatePose(float distance) const {
+  if (_segments.empty()) return {EvaluatePosition(distance), EvaluateOrientation(distance)};
+  const Vec3 origin = gameObject().WorldPosition();
+  const Quat rotation = gameObject().WorldRotation();
+  const Location at = Locate(distance);
+  const Segment& piece = _segments[at.segment];
+  return {origin + rotation.Rotate(piece.At(at.u)),
+          LookRotation(Normalized(rotation.Rotate(piece.Velocity(at.u))))};
+}
+
 float Path::FindClosestDistance(Vec3 worldPoint) const {
   if (_samples.size() < 2) return 0;
   const Vec3 local =
@@ -223,7 +233,8 @@ void DollyCart::FixedUpdate() {
 
 void DollyCart::Place() {
   if (!path) return;
-  PlaceInWorld(gameObject(), path->EvaluatePosition(position), path->EvaluateOrientation(position));
+  const Path::Pose pose = path->EvaluatePose(position);
+  PlaceInWorld(gameObject(), pose.position, pose.rotation);
 }
 
 }  // namespace engine

@@ -32,6 +32,12 @@ class Path : public Component {
   Vec3 EvaluateTangent(float distance) const;
   // World rotation whose +Z follows the path and whose +Y stays as close to world up as it can.
   Quat EvaluateOrientation(float distance) const;
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+  };
+  // EvaluatePosition and EvaluateOrientation together, for the price of one lookup.
+  Pose EvaluatePose(float distance) const;
   // Path distance of the curve point nearest to a world point.
   float FindClosestDistance(Vec3 worldPoint) const;
 

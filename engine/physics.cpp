@@ -69,6 +69,28 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
   return nearest;
 }
 
+void Physics::RaycastFan(Vec3 origin, std::span<const Ray> rays, uint32_t layerMask,
+                         const Collider* ignore, std::span<std::optional<RaycastHit>> hits) const {
+  std::vector<Vec3> units;
+  for (size_t i = 0; i < rays.size(); ++i) {
+    hits[i].reset();
+    units.push_back(Normalized(rays[i].direction));
+  }
+  for (Collider* collider : _colliders) {
+    if (collider == ignore || !(layerMask & LayerBit(collider->gameObject().layer))) continue;
+    const detail::WorldShape shape = detail::PlaceShape(*collider);
+    for (size_t i = 0; i < rays.size(); ++i) {
+      if (Dot(units[i], units[i]) == 0) continue;
+      std::optional<RaycastHit>& nearest = hits[i];
+      const float reach = nearest ? nearest->distance : rays[i].maxDistance;
+      const auto entry = detail::EnterShape(shape, origin, units[i], reach);
+      if (!entry || (nearest && entry->distance >= nearest->distance)) continue;
+      nearest =
+          RaycastHit{collider, origin + units[i] * entry->distance, entry->normal, entry->distance};
+    }
+  }
+}
+
 std::vector<Physics::Contact> Physics::FindContacts() const {
   std::vector<detail::WorldShape> shapes;
   std::vector<detail::Bounds> bounds;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/math.h"
@@ -59,6 +60,16 @@ class Physics {
   std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                     uint32_t layerMask = kAllLayers,
                                     const Collider* ignore = nullptr) const;
+
+  struct Ray {
+    Vec3 direction;
+    float maxDistance = 0;
+  };
+  // Raycast once per ray from one origin, each collider placed once for all of them: hits[i]
+  // is what Raycast(origin, rays[i].direction, rays[i].maxDistance, ...) gives. The spans have
+  // one length.
+  void RaycastFan(Vec3 origin, std::span<const Ray> rays, uint32_t layerMask,
+                  const Collider* ignore, std::span<std::optional<RaycastHit>> hits) const;
 
   // The trigger checks of one physics step: every pair with a trigger in it that overlaps now
   // and did not at the previous step gets OnTriggerEnter on both objects' components, and every

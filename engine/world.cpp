@@ -111,6 +111,7 @@ void World::DontDestroyOnLoad(GameObject& object) {
     }
     member->_scene = _persistent.get();
   }
+  _compactionDue = true;
   if (!InTraversal()) FlushDestroyed();
 }
 
@@ -130,6 +131,10 @@ void World::Destroy(Component& component) {
 }
 
 void World::FlushDestroyed() {
+  // Nothing was destroyed or moved since the last flush, so the lists are already compact.
+  if (_pendingDestroyObjects.empty() && _pendingDestroyComponents.empty() && !_compactionDue)
+    return;
+  _compactionDue = false;
   {
     // OnDestroy may destroy more; those join the queue and are handled in the same flush.
     const TraversalGuard guard(_traversalDepth);
@@ -317,6 +322,7 @@ void World::UnloadAll() {
       if (object && !object->parent()) Lifecycle::DestroyTree(*object);
   }
   _loaded.clear();
+  _compactionDue = true;
   FlushDestroyed();
 }
 

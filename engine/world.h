@@ -155,6 +155,8 @@ class World {
   std::vector<Ref<Component>> _routineOwners;
   std::string _sceneLoadError;
   int _traversalDepth = 0;
+  // Set when objects were destroyed or moved out of a scene's lists, until they are compacted.
+  bool _compactionDue = false;
   bool _quitRequested = false;
   bool _shuttingDown = false;
   Net _net;

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+
+#include "engine/physics.h"
+#include "engine/world.h"
+#include "tests/support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+TEST(RaycastFanTest, HitsWhatOneRaycastPerRayHits) {
+  testing_support::TempFolder folder;
+  World world(WorldSettings{.dataFolder = folder.Path()});
+  const auto add = [&](Vec3 at, ColliderShape shape, int layer) {
+    auto& object = world.CreateObject("collider");
+    object.localPosition = at;
+    object.layer = layer;
+    auto& collider = object.AddComponent<Collider>();
+    collider.shape = shape;
+    return &collider;
+  };
+  const Collider* own = add({0, 0, 0}, ColliderShape::kBox, 1);
+  add({0, 0, 3}, ColliderShape::kSphere, 1);
+  add({0, 0, 2}, ColliderShape::kBox, 2);
+  add({2, 0, 0}, ColliderShape::kCapsule, 1);
+  add({-4, 0, 0}, ColliderShape::kBox, 1);
+  add({3, 0, 3}, ColliderShape::kSphere, 1);
+  const std::array<Physics::Ray, 5> rays{
+      {{{0, 0, 1}, 10}, {{1, 0, 0}, 10}, {{-1, 0, 0}, 2}, {{1, 0, 1}, 10}, {{0, 0, 0}, 10}}};
+  for (const uint32_t mask : {kAllLayers, LayerBit(1)}) {
+    std::array<std::optional<RaycastHit>, 5> hits;
+    world.physics().RaycastFan({0, 0, 0}, rays, mask, own, hits);
+    for (size_t i = 0; i < rays.size(); ++i) {
+      const auto one =
+          world.physics().Raycast({0, 0, 0}, rays[i].direction, rays[i].maxDistance, mask, own);
+      ASSERT_EQ(hits[i].has_value(), one.has_value()) << "ray " << i << " mask " << mask;
+      if (!one) continue;
+      EXPECT_EQ(hits[i]->collider.get(), one->collider.get()) << "ray " << i;
+      EXPECT_FLOAT_EQ(hits[i]->distance, one->distance) << "ray " << i;
+    }
+    EXPECT_TRUE(hits[0].has_value());
+    EXPECT_FALSE(hits[2].has_value());
+    EXPECT_FALSE(hits[4].has_value());
+  }
+}
+
+}  // namespace
+}  // namespace engine
