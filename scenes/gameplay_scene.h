@@ -19,8 +19,6 @@ inline constexpr std::string_view kTrackMesh = "race_track";
 inline constexpr std::string_view kHalfWidthProperty = "_HalfWidth";
 // Across the track on the finish line's object.
 inline constexpr std::string_view kFinishLineMesh = "finish_line";
-// The jockey beside a horse model; the material's colour is the silks.
-inline constexpr std::string_view kJockeyMesh = "jockey";
 // Streaks behind the player's horse while its sprint adds speed.
 inline constexpr std::string_view kSpeedTrailMesh = "speed_trail";
 // The racer object of the player's horse carries this tag.

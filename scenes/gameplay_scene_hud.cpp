@@ -115,31 +115,32 @@ void BuildRaceControls(Scene& scene, RaceManager& race) {
   race.pauseButton = &pause.gameObject();
 }
 
+// The meter's panel and caption sit on the start button, so that they go with it; the meter is
+// made after them to be drawn over the panel.
 void BuildStartupMeter(Scene& scene, RaceManager& race) {
   const engine::Ref<RaceManager> controller = &race;
-  auto& meter = MakeSlider(scene, nullptr, "startupSlider", Centered(0, 150, 600, 44), 0, 1, 0);
-  meter.interactable = false;
-  auto& face = meter.gameObject();
-  Panel(scene, &face, "startupMeterBack", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -18}, {40, 80}}, kPill,
-        false);
-  Text(scene, &face, "startupMeterCaption", {{0, 0}, {1, 0}, {0.5f, 1}, {0, -4}, {0, 40}},
-       "SET YOUR START SPEED", 28, theme::kLightText);
-  Zone(scene, face, "startupMeterSlowZone", 0, kFairFrom, kSlowZone);
-  Zone(scene, face, "startupMeterFairZone", kFairFrom, kFastFrom, kFairZone);
-  Zone(scene, face, "startupMeterFastZone", kFastFrom, 1, kFastZone);
-  race.startupSlider = &meter;
-
   auto& start =
-      BigButton(scene, "startRaceButton", Centered(0, 252, 260, 84), "START", kStartColour, 40);
+      BigButton(scene, "startRaceButton", Centered(0, 200, 260, 84), "START", kStartColour, 40);
   start.onClick.AddListener([controller] {
     if (controller) controller->PlayerStartingSpeedSet();
   });
   race.startRaceButton = &start;
+  auto& face = start.gameObject();
+  Panel(scene, &face, "startupMeterBack", Centered(0, -118, 660, 128), kPill, false);
+  Text(scene, &face, "startupMeterCaption", Centered(0, -156, 640, 40), "SET YOUR START SPEED", 28,
+       theme::kLightText);
   auto& hint = PointerHint(scene, "startRaceTut", Centered(300, 0, 300, 56), "Press START now!",
                            HintSide::Left);
-  hint.SetParent(&start.gameObject());
+  hint.SetParent(&face);
   hint.SetActive(false);
   race.startRaceTut = &hint;
+
+  auto& meter = MakeSlider(scene, nullptr, "startupSlider", Centered(0, 88, 600, 44), 0, 1, 0);
+  meter.interactable = false;
+  Zone(scene, meter.gameObject(), "startupMeterSlowZone", 0, kFairFrom, kSlowZone);
+  Zone(scene, meter.gameObject(), "startupMeterFairZone", kFairFrom, kFastFrom, kFairZone);
+  Zone(scene, meter.gameObject(), "startupMeterFastZone", kFastFrom, 1, kFastZone);
+  race.startupSlider = &meter;
 }
 
 void BuildPausePanel(Scene& scene, RaceManager& race) {

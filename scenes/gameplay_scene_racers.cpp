@@ -1,14 +1,17 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
 #include <string>
 
 #include "engine/animator.h"
+#include "engine/clock.h"
 #include "engine/path.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "game/race/racer.h"
 #include "game/race/racer_detector.h"
+#include "game/race/rail_guards.h"
 #include "game/roster/horse_model.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/gameplay_scene_parts.h"
@@ -51,15 +54,24 @@ constexpr FollowCamera kFollowCameras[] = {
 };
 
 // Boxes riding beside the racer at the rails: its side rays find them at the track's edges.
-void AddRails(Scene& scene, GameObject& cart, const std::string& name, float railOffset) {
+furlong::race::RailGuards& AddRails(Scene& scene, GameObject& cart, const std::string& name,
+                                    const RaceContent& content) {
+  auto& guards = cart.AddComponent<furlong::race::RailGuards>();
+  guards.railOffset = content.field.railOffset;
+  // Beyond the side rays by what a horse can strafe in a slow frame.
+  guards.reach =
+      std::max(content.sensor.detectionDistanceLeft, content.sensor.detectionDistanceRight) +
+      content.racers.strafeSpeed * static_cast<float>(engine::Clock::kMaximumDeltaTime);
   for (const float side : {-1.0f, 1.0f}) {
     auto& rail = scene.CreateObject(name + (side < 0 ? "InsideRail" : "OutsideRail"), &cart);
-    rail.localPosition = {side * (railOffset + kRailThickness / 2), kRailHeight / 2, 0};
+    rail.localPosition = {side * (guards.railOffset + kRailThickness / 2), kRailHeight / 2, 0};
     rail.layer = kRailLayer;
     auto& box = rail.AddComponent<engine::Collider>();
     box.shape = engine::ColliderShape::kBox;
     box.size = {kRailThickness, kRailHeight, kRailLength};
+    (side < 0 ? guards.inside : guards.outside) = &box;
   }
+  return guards;
 }
 
 engine::Renderer& AddLook(Scene& scene, GameObject& parent, const std::string& name,
@@ -107,7 +119,7 @@ BuiltRacer BuildRacer(Scene& scene, const RacerSpec& spec, const RaceContent& co
                       const std::shared_ptr<engine::Material>& coat) {
   auto& cart = scene.CreateObject(spec.name + "Cart");
   auto& dolly = cart.AddComponent<engine::DollyCart>();
-  AddRails(scene, cart, spec.name, content.field.railOffset);
+  furlong::race::RailGuards& rails = AddRails(scene, cart, spec.name, content);
 
   auto& object = scene.CreateObject(spec.name, &cart);
   object.localPosition = {spec.lane, 0, 0};
@@ -118,6 +130,7 @@ BuiltRacer BuildRacer(Scene& scene, const RacerSpec& spec, const RaceContent& co
   sensorBox.size = content.field.horseSize;
   sensorBox.center = {0, content.field.horseSize.y / 2, 0};
 
+  rails.horse = &object;
   auto& racer = object.AddComponent<Racer>();
   racer.is_AI = spec.isAI;
   racer.racerDollyCart = &dolly;
@@ -142,7 +155,9 @@ BuiltRacer BuildRacer(Scene& scene, const RacerSpec& spec, const RaceContent& co
 
   auto& model = furlong::roster::BuildHorseModel(scene, spec.modelName, &object, coat);
   racer.horseAnimator = &model.gameObject().AddComponent<engine::Animator>();
-  auto& silks = AddLook(scene, object, spec.name + "Jockey", race_look::kJockeyMesh, spec.jockey);
+  // Beside the body, where the window looks for a horse's rider.
+  auto& silks =
+      AddLook(scene, model.gameObject(), spec.name + "Jockey", engine::kJockeyMesh, spec.jockey);
   racer.jockeySilks = &silks;
   racer.jockeyAnimator = &silks.gameObject().AddComponent<engine::Animator>();
   return {racer, model};

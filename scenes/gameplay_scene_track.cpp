@@ -81,15 +81,15 @@ std::string Indexed(const std::string& field, size_t index) {
 
 void BuildCourses(Scene& scene, RaceManager& race, const RaceContent& content) {
   for (size_t i = 0; i < content.courses.size(); ++i) {
+    // The course's scenery is its track; a path at the root is the cheapest to follow.
     auto& course = scene.CreateObject(Indexed("raceCourses", i));
     race.raceCourses.emplace_back(course);
-    auto& track = scene.CreateObject(Indexed("racePaths", i), &course);
-    auto& path = track.AddComponent<engine::Path>();
+    auto& path = course.AddComponent<engine::Path>();
     path.SetWaypoints(content.courses[i].waypoints, false);
     CheckCourseFitsRaces(race, i, path, content);
     race.racePaths.emplace_back(path);
 
-    auto& going = track.AddComponent<engine::Renderer>();
+    auto& going = course.AddComponent<engine::Renderer>();
     going.mesh = race_look::kTrackMesh;
     auto material = std::make_shared<engine::Material>();
     material->name = content.courses[i].name;
@@ -158,8 +158,8 @@ void BuildIntroductions(Scene& scene, RaceManager& race,
     handle.playableDirector = &director;
     race.raceCourseTimelines.emplace_back(handle);
   }
-  auto& skip =
-      ui::MakeButton(scene, nullptr, "SkipButton", ui::TopLeft(1086, 96, 170, 56), "Skip >>");
+  auto& skip = ui::MakeButton(scene, nullptr, "SkipButton",
+                              {{1, 0}, {1, 0}, {1, 0}, {-24, 130}, {170, 52}}, "Skip >>");
   skip.gameObject().SetActive(false);
   timelines.SkipButton = &skip;
 }

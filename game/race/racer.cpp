@@ -22,6 +22,8 @@ constexpr float kSprintStaminaFloor = 2;
 // Braking applies up to this far above the top speed.
 constexpr float kBrakingMargin = 1;
 constexpr float kLongestDecisionWait = 8;
+// By Racer::Parameter.
+constexpr const char* kAnimationNames[] = {"running", "sprinting", "moveLeft", "moveRight"};
 
 engine::Quat Inverse(engine::Quat q) {
   return {-q.x, -q.y, -q.z, q.w};
@@ -56,7 +58,7 @@ void Racer::Initialize() {
 void Racer::StartRace() {
   _raceStarted = true;
   _speed = _startupSpeed;
-  SetAnimation("running", true);
+  SetAnimation(kRunning, true);
   if (is_AI) StartRoutine(AiMakeDecision());
 }
 
@@ -85,7 +87,7 @@ void Racer::CalculateAcceleration(float dt) {
     } else if (_stamina > kSprintStaminaFloor) {
       SetCartSpeed(sprintForce + _speed);
       if (!is_AI) ShowTrail(true);
-      SetAnimation("sprinting", true);
+      SetAnimation(kSprinting, true);
     }
     ConsumeStatmina(dt);
     return;
@@ -94,7 +96,7 @@ void Racer::CalculateAcceleration(float dt) {
   if (_frontBlocked) _speed = FrontRacerSpeed();
   SetCartSpeed(_speed);
   if (!is_AI) ShowTrail(false);
-  SetAnimation("sprinting", false);
+  SetAnimation(kSprinting, false);
 }
 
 // Left and right held together move right and then left in one step.
@@ -103,19 +105,19 @@ void Racer::CalculateMovement(float dt) {
   if (_moveRight) {
     if (!_rightBlocked) ShiftMesh(step);
     if (!is_AI) ShowOnly(rightCam);
-    SetAnimation("moveLeft", false);
-    SetAnimation("moveRight", true);
+    SetAnimation(kMoveLeft, false);
+    SetAnimation(kMoveRight, true);
   }
   if (_moveLeft) {
     if (!_leftBlocked) ShiftMesh(-step);
     if (!is_AI) ShowOnly(leftCam);
-    SetAnimation("moveLeft", true);
-    SetAnimation("moveRight", false);
+    SetAnimation(kMoveLeft, true);
+    SetAnimation(kMoveRight, false);
   }
   if (!_moveRight && !_moveLeft) {
     if (!is_AI) ShowOnly(frontCam);
-    SetAnimation("moveLeft", false);
-    SetAnimation("moveRight", false);
+    SetAnimation(kMoveLeft, false);
+    SetAnimation(kMoveRight, false);
   }
   if (_lookBack && !is_AI) ShowOnly(backCam);
 }
@@ -169,9 +171,12 @@ void Racer::SetCartSpeed(float speed) {
   if (racerDollyCart) racerDollyCart->speed = speed / speedMultiplier;
 }
 
-void Racer::SetAnimation(const char* parameter, bool value) {
-  if (horseAnimator) horseAnimator->SetBool(parameter, value);
-  if (jockeyAnimator) jockeyAnimator->SetBool(parameter, value);
+// Every step sets every parameter; only changes reach the animators.
+void Racer::SetAnimation(Parameter parameter, bool value) {
+  if (_animation[parameter] == value) return;
+  _animation[parameter] = value;
+  for (const auto* animator : {&horseAnimator, &jockeyAnimator})
+    if (*animator) (*animator)->SetBool(kAnimationNames[parameter], value);
 }
 
 void Racer::ShowTrail(bool shown) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <optional>
+
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/path.h"
@@ -82,9 +86,12 @@ class Racer : public engine::Component {
   void RecoverStamina(float dt);
   engine::Routine AiMakeDecision();
 
+  // The animation parameters set on the horse and the jockey alike.
+  enum Parameter : size_t { kRunning, kSprinting, kMoveLeft, kMoveRight, kParameterCount };
+
   float FrontRacerSpeed() const;
   void SetCartSpeed(float speed);
-  void SetAnimation(const char* parameter, bool value);
+  void SetAnimation(Parameter parameter, bool value);
   void ShowTrail(bool shown);
   void ShiftMesh(float distance);
   // Leaves only `shown` of the four follow cameras on; the player's racer only.
@@ -104,6 +111,8 @@ class Racer : public engine::Component {
   bool _leftBlocked = false;
   bool _rightBlocked = false;
   bool _backBlocked = false;
+  // What the animators were last told, so that each step writes only changes.
+  std::array<std::optional<bool>, kParameterCount> _animation;
 };
 
 }  // namespace furlong::race

@@ -1,5 +1,7 @@
 #include "game/race/racer_detector.h"
 
+#include <array>
+
 #include "engine/log.h"
 #include "engine/world.h"
 #include "game/race/racer.h"
@@ -20,9 +22,19 @@ void RacerDetector::CheckSurrounding() {
   Racer* own = _racer.get();
   if (!own) return;
   const engine::GameObject& sensor = gameObject();
-  const Ray ray{sensor.WorldPosition(), sensor.WorldRotation(),
-                sensor.GetComponent<engine::Collider>()};
-  frontHit = Cast(ray, {0, 0, 1}, detectionDistanceFront);
+  const engine::Quat facing = sensor.WorldRotation();
+  const std::array<engine::Physics::Ray, 3> rays{{
+      {facing.Rotate({0, 0, 1}), detectionDistanceFront},
+      {facing.Rotate({1, 0, 0}), detectionDistanceRight},
+      {facing.Rotate({-1, 0, 0}), detectionDistanceLeft},
+  }};
+  std::array<std::optional<engine::RaycastHit>, 3> hits;
+  world().physics().RaycastFan(sensor.WorldPosition(), rays, opponentRacer, _ownCollider.get(),
+                               hits);
+  frontHit = hits[0];
+  rightHit = hits[1];
+  leftHit = hits[2];
+
   Racer* ahead = frontHit ? RacerHit(*frontHit) : nullptr;
   own->FrontBlocked(ahead != nullptr);
   if (ahead) {
@@ -31,16 +43,8 @@ void RacerDetector::CheckSurrounding() {
     _frontRacerSpeed = ahead->GetSpeed();
   }
   _frontWasBlocked = ahead != nullptr;
-  rightHit = Cast(ray, {1, 0, 0}, detectionDistanceRight);
   own->RightBlocked(rightHit.has_value());
-  leftHit = Cast(ray, {-1, 0, 0}, detectionDistanceLeft);
   own->LeftBlocked(leftHit.has_value());
-}
-
-std::optional<engine::RaycastHit> RacerDetector::Cast(const Ray& ray, engine::Vec3 localAxis,
-                                                      float distance) const {
-  return world().physics().Raycast(ray.origin, ray.rotation.Rotate(localAxis), distance,
-                                   opponentRacer, ray.own);
 }
 
 Racer* RacerDetector::RacerHit(const engine::RaycastHit& hit) {

@@ -35,23 +35,17 @@ class RacerDetector : public engine::Component {
   void SetSpeed(float speed);
 
  protected:
+  void Start() override { _ownCollider = gameObject().GetComponent<engine::Collider>(); }
   void LateUpdate() override { CheckSurrounding(); }
 
  private:
-  // Where this frame's rays start, how the sensor faces, and its own collider to pass over.
-  struct Ray {
-    engine::Vec3 origin;
-    engine::Quat rotation;
-    const engine::Collider* own;
-  };
-
   void CheckSurrounding();
-  std::optional<engine::RaycastHit> Cast(const Ray& ray, engine::Vec3 localAxis,
-                                         float distance) const;
   // The racer whose sensor the forward ray hit; none for anything else, such as a rail.
   static Racer* RacerHit(const engine::RaycastHit& hit);
 
   engine::Ref<Racer> _racer;
+  // The sensor's own box, which its rays pass over.
+  engine::Ref<engine::Collider> _ownCollider;
   float _frontRacerSpeed = 0;
   bool _frontWasBlocked = false;
 };
