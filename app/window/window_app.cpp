@@ -9,6 +9,8 @@
 
 #include "app/canvas_view.h"
 #include "app/horse_figure.h"
+#include "app/race_keys.h"
+#include "app/race_view.h"
 #include "app/run_control.h"
 #include "app/script_runner.h"
 #include "app/window/audio_player.h"
@@ -16,6 +18,7 @@
 #include "app/window/font_set.h"
 #include "app/window/frame_capture.h"
 #include "app/window/horse_painter.h"
+#include "app/window/race_painter.h"
 #include "app/window/sdl_session.h"
 #include "app/window/ui_painter.h"
 
@@ -54,9 +57,17 @@ class WindowView : public ScriptHost {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     ImDrawList& canvas = *ImGui::GetBackgroundDrawList();
-    for (const HorseFigure& figure : SeenHorseFigures(_world, _view.canvasSize))
-      PaintHorse(canvas, figure, _view);
+    const auto race = SeeRace(_world, _view.canvasSize);
+    if (race) {
+      PaintRace(canvas, *race, _view);
+    } else {
+      for (const HorseFigure& figure : SeenHorseFigures(_world, _view.canvasSize))
+        PaintHorse(canvas, figure, _view);
+    }
     PaintUi(canvas, _world, _pointer, _view, _fonts);
+    if (race)
+      for (const HorseFigure& figure : MountedHorseFigures(_world, _view.canvasSize))
+        PaintHorse(canvas, figure, _view);
     if (_overlay) ShowDebugOverlay(_world, _pointer);
     ImGui::Render();
     SDL_Renderer* renderer = _session.renderer();
@@ -87,9 +98,29 @@ class WindowView : public ScriptHost {
   bool _overlay = false;
 };
 
-// Hands window events to the world: pointer input through the UiPointer, focus changes, and
-// closing the window as the game's quit.
-void HandleEvents(WindowView& view, engine::World& world, engine::UiPointer& pointer) {
+std::optional<RaceKey> RaceKeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_LEFT:
+      return RaceKey::Left;
+    case SDLK_RIGHT:
+      return RaceKey::Right;
+    case SDLK_SPACE:
+      return RaceKey::Sprint;
+    case SDLK_DOWN:
+      return RaceKey::SlowDown;
+    case SDLK_b:
+      return RaceKey::LookBack;
+    case SDLK_ESCAPE:
+      return RaceKey::Pause;
+    default:
+      return std::nullopt;
+  }
+}
+
+// Hands window events to the world: pointer input through the UiPointer, the race's keys,
+// focus changes, and closing the window as the game's quit.
+void HandleEvents(WindowView& view, engine::World& world, engine::UiPointer& pointer,
+                  RaceKeys& keys) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     ImGui_ImplSDL2_ProcessEvent(&event);
@@ -103,6 +134,13 @@ void HandleEvents(WindowView& view, engine::World& world, engine::UiPointer& poi
         break;
       case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_F1 && !event.key.repeat) view.ToggleOverlay();
+        if (const auto key = RaceKeyOf(event.key.keysym.sym); key && !event.key.repeat) {
+          keys.SetCanvasSize(pointer.canvasSize());
+          keys.KeyDown(*key);
+        }
+        break;
+      case SDL_KEYUP:
+        if (const auto key = RaceKeyOf(event.key.keysym.sym)) keys.KeyUp(*key);
         break;
       case SDL_MOUSEMOTION:
         pointer.Move(view.ToCanvas(event.motion.x, event.motion.y));
@@ -133,6 +171,7 @@ int RunWindow(engine::World& world, std::optional<std::vector<ScriptCommand>> sc
   SdlSession& session = *std::get<std::unique_ptr<SdlSession>>(opened);
   engine::UiPointer pointer(world);
   WindowView view(session, world, pointer);
+  RaceKeys keys(world);
   AudioPlayer audio(world.dataFolder());
   std::unique_ptr<ScriptRunner> runner;
   if (script) runner = std::make_unique<ScriptRunner>(std::move(*script), world, pointer, view);
@@ -142,7 +181,7 @@ int RunWindow(engine::World& world, std::optional<std::vector<ScriptCommand>> sc
   Uint64 frameStart = SDL_GetPerformanceCounter();
   while (true) {
     view.Layout();
-    HandleEvents(view, world, pointer);
+    HandleEvents(view, world, pointer, keys);
     if (const auto exitCode = control.BeforeFrame(err)) return *exitCode;
     const Uint64 now = SDL_GetPerformanceCounter();
     const double measured = static_cast<double>(now - frameStart) / ticksPerSecond;
