@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/world.h"
+#include "game/race/racer.h"
+#include "game/roster/roster.h"
+#include "scenes/gameplay_scene.h"
+#include "scenes/scene_names.h"
+#include "tests/game/race/race_pilot.h"
+#include "tests/game/race/race_scene_fixture.h"
+#include "tests/support/temp_folder.h"
+
+namespace furlong::race {
+namespace {
+
+// Whole seeded races of the real scene at sixty frames a second, ridden by a pilot.
+struct Ride {
+  int32_t tier = 0;
+  int32_t race = 0;
+  // Every skill of the player's horse: 4 is a class D market horse's share of its 20 points.
+  float skill = 4;
+  PilotPlan plan;
+  bool firstRace = false;
+};
+
+struct Outcome {
+  int place = 0;
+  double seconds = 0;
+  float lowestStamina = 0;
+};
+
+constexpr int kSeeds = 6;
+constexpr double kCutOff = 200;
+constexpr PilotPlan kGood{29, true, true};
+constexpr PilotPlan kPoor{10, false, false};
+
+Outcome RideOnce(const Ride& ride, uint64_t seed) {
+  testing_support::TempFolder folder;
+  {
+    roster::Roster roster(folder.Path());
+    roster.SortHorses();
+    roster::HorseData horse = StableHorse("Pilot's Pick", ride.skill);
+    roster.AddHorse(horse);
+  }
+  engine::World world{engine::WorldSettings{.dataFolder = folder.Path(), .seed = seed}};
+  world.RegisterScene(scenes::kGameplay, scenes::BuildGameplay);
+  world.prefs().SetInt("currenTier", ride.tier);
+  world.prefs().SetInt("currentRace", ride.race);
+  world.prefs().SetInt("FirstPlay", ride.firstRace ? 0 : 1);
+  world.LoadScene(scenes::kGameplay);
+  RacePilot pilot(world, ride.plan);
+  Outcome outcome;
+  double start = 0;
+  const Racer* player = nullptr;
+  for (int frame = 0; frame < kCutOff * 60; ++frame) {
+    pilot.BeforeFrame();
+    world.Frame(1.0 / 60);
+    if (!player) {
+      player = world.FindObject("racerPlayer")->GetComponent<Racer>();
+      outcome.lowestStamina = player->GetStamina();
+    }
+    if (!player->raceStarted()) {
+      start = world.clock().time;
+      continue;
+    }
+    outcome.lowestStamina = std::min(outcome.lowestStamina, player->GetStamina());
+    if (player->GetRacerPosition() != 0) break;
+  }
+  outcome.place = player ? player->GetRacerPosition() : 0;
+  outcome.seconds = world.clock().time - start;
+  return outcome;
+}
+
+struct Summary {
+  int wins = 0;
+  double meanPlace = 0;
+  double shortest = 1e9;
+  double longest = 0;
+  float lowestStamina = 1e9f;
+};
+
+Summary RideSeeds(const Ride& ride) {
+  const auto previous = engine::SetLogSink({});
+  Summary summary;
+  for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+    const Outcome outcome = RideOnce(ride, seed);
+    summary.wins += outcome.place == 1 ? 1 : 0;
+    summary.meanPlace += static_cast<double>(outcome.place) / kSeeds;
+    summary.shortest = std::min(summary.shortest, outcome.seconds);
+    summary.longest = std::max(summary.longest, outcome.seconds);
+    summary.lowestStamina = std::min(summary.lowestStamina, outcome.lowestStamina);
+  }
+  engine::SetLogSink(previous);
+  return summary;
+}
+
+TEST(RaceBalanceTest, AWellRiddenClassDHorseWinsTierZeroAndAPoorlyRiddenOneDoesNot) {
+  const Summary good = RideSeeds({.plan = kGood});
+  const Summary poor = RideSeeds({.plan = kPoor});
+  EXPECT_GE(good.wins, kSeeds - 1);
+  EXPECT_EQ(poor.wins, 0);
+  EXPECT_GE(poor.meanPlace, 7);
+}
+
+TEST(RaceBalanceTest, TheFirstRaceFromItsFrozenMeterCanBeWon) {
+  const Summary good = RideSeeds({.plan = kGood, .firstRace = true});
+  const Summary poor = RideSeeds({.plan = kPoor, .firstRace = true});
+  EXPECT_GE(good.wins, 1);
+  EXPECT_LE(good.meanPlace, 3.5);
+  EXPECT_EQ(poor.wins, 0);
+}
+
+TEST(RaceBalanceTest, AFastStartIsWorthPlaces) {
+  const Summary fast = RideSeeds({.plan = kGood});
+  const Summary slow = RideSeeds({.plan = {12, true, true}});
+  EXPECT_LE(fast.meanPlace + 4, slow.meanPlace);
+}
+
+TEST(RaceBalanceTest, SprintingIntoClearLanesWinsPlacesAndDrainsStamina) {
+  const Summary sprinting = RideSeeds({.plan = kGood});
+  const Summary cruising = RideSeeds({.plan = {29, false, true}});
+  EXPECT_LT(sprinting.meanPlace + 0.5, cruising.meanPlace);
+  EXPECT_GT(sprinting.wins, cruising.wins);
+  EXPECT_LT(sprinting.lowestStamina, 3);
+}
+
+TEST(RaceBalanceTest, WellRiddenRacesLastFortyToNinetySeconds) {
+  for (const Ride& ride :
+       {Ride{.plan = kGood}, Ride{.tier = 3, .race = 2, .skill = 15, .plan = kGood}}) {
+    const Summary summary = RideSeeds(ride);
+    EXPECT_GE(summary.shortest, 40) << "tier " << ride.tier;
+    EXPECT_LE(summary.longest, 90) << "tier " << ride.tier;
+  }
+}
+
+TEST(RaceBalanceTest, HigherTiersNeedBetterHorses) {
+  const Summary classD = RideSeeds({.tier = 2, .race = 1, .plan = kGood});
+  const Summary classB = RideSeeds({.tier = 2, .race = 1, .skill = 10, .plan = kGood});
+  EXPECT_EQ(classD.wins, 0);
+  EXPECT_GE(classD.meanPlace, 6);
+  EXPECT_GE(classB.wins, kSeeds / 2);
+}
+
+}  // namespace
+}  // namespace furlong::race
