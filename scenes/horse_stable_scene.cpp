@@ -47,11 +47,12 @@ void BuildHorseStable(engine::Scene& scene) {
   BuildStableView(scene, stable, content.texts);
   BuildUpgradeView(scene, stable);
   BuildMarketView(scene, stable, content.texts);
-  BuildPenViews(scene, stable);
+  BuildBreedingView(scene, stable, content.texts);
+  BuildFoalView(scene, stable, content.texts);
   BuildTopBar(scene, stable);
   BuildTutorialPanels(scene, stable, content.texts);
   BuildPanels(scene, stable, content.texts);
-  BuildNewHorseCutscene(scene, stable, timelines, content.texts);
+  BuildCutscenes(scene, stable, timelines, content.texts);
 
   auto& loading = ui::LoadingOverlay(scene, nullptr);
   loading.AddComponent<stable_ui::SelfHidingOverlay>().screen = &stable;

@@ -96,6 +96,14 @@ void BuildConfirmPanels(Scene& scene, HorseStable& stable) {
   stable.upgradeHorseSellConfirmText = wording;
   stable.upgradeHorseSaleConfirmPriceText = price;
   stable.confirmSaleButton = confirm;
+  stable.sellFoalConfirmPanel =
+      &ConfirmPanel(scene,
+                    {"sellFoalConfirmPanel", "sellFoalConfirmText", "foalSellConfirmPrice",
+                     "sellFoalConfirmButton", "Sell", "Keep"},
+                    wording, price, confirm);
+  wording->text = "Sell this foal for";
+  stable.foalSellConfirmPrice = price;
+  stable.sellFoalConfirmButton = confirm;
 }
 
 }  // namespace

@@ -25,6 +25,15 @@ void BuildStages(engine::Scene& scene, HorseStable& stable, size_t slotCount,
 
 // Where a stage's horse stands on its stage.
 engine::Vec3 StageHorsePosition();
+// Where on its stage a horse stands whose hooves its stage's camera shows at that canvas point,
+// for a camera that shows horses `zoom` times a stage's size; a horse `nearer` to the camera is
+// drawn over the others.
+engine::Vec3 GroundOnStage(float canvasX, float canvasY, float nearer = 0, float zoom = 1);
+// The breeding cut-scene shows its three horses in the opening every view keeps free, so its
+// camera shows them smaller than the new-horse cut-scene's does.
+inline constexpr float kBreedingCutsceneZoom = 0.55f;
+// The object holding the breeding cut-scene's mare and foal on the cut-scene stage.
+const char* BreedCutsceneCast();
 
 // The controls of each view under its parent.
 void BuildStableView(engine::Scene& scene, HorseStable& stable,
@@ -32,18 +41,22 @@ void BuildStableView(engine::Scene& scene, HorseStable& stable,
 void BuildUpgradeView(engine::Scene& scene, HorseStable& stable);
 void BuildMarketView(engine::Scene& scene, HorseStable& stable,
                      const furlong::stable::StableTexts& texts);
-void BuildPenViews(engine::Scene& scene, HorseStable& stable);
+void BuildBreedingView(engine::Scene& scene, HorseStable& stable,
+                       const furlong::stable::StableTexts& texts);
+void BuildFoalView(engine::Scene& scene, HorseStable& stable,
+                   const furlong::stable::StableTexts& texts);
 
 // Back button and coins, shown over every view.
 void BuildTopBar(engine::Scene& scene, HorseStable& stable);
 void BuildTutorialPanels(engine::Scene& scene, HorseStable& stable,
                          const furlong::stable::StableTexts& texts);
-// The refusal panels and the upgrade view's confirmation panels.
+// The refusal panels and the confirmation panels of the upgrade view and the foal pen.
 void BuildPanels(engine::Scene& scene, HorseStable& stable,
                  const furlong::stable::StableTexts& texts);
-// The new-horse cut-scene over everything but the loading overlay, and its skip button.
-void BuildNewHorseCutscene(engine::Scene& scene, HorseStable& stable,
-                           furlong::stable::TimelineManager& timelines,
-                           const furlong::stable::StableTexts& texts);
+// The new-horse and breeding cut-scenes over everything but the loading overlay, and their
+// skip button.
+void BuildCutscenes(engine::Scene& scene, HorseStable& stable,
+                    furlong::stable::TimelineManager& timelines,
+                    const furlong::stable::StableTexts& texts);
 
 }  // namespace scenes::stable_parts

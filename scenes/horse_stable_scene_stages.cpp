@@ -27,6 +27,20 @@ constexpr float kHorseGroundY = 540;
 constexpr float kHorseGroundX = 614;
 constexpr engine::Vec3 kHorseOnStage{(kHorseGroundX - 640) / kPixelsPerUnit,
                                      (360 - kHorseGroundY) / kPixelsPerUnit, kCameraDistance};
+// The pens show two horses each, smaller than a stage's one horse. The breeding pen's opening
+// is lower, so that the stud fee can hang above the pair.
+constexpr engine::Rect kBreedingOpening{420, 290, 440, 266};
+constexpr float kPairScale = 0.55f;
+constexpr float kMotherScale = 0.8f;
+constexpr float kFoalScale = 0.5f;
+// The foal stands a little nearer than its mother, so that it is drawn over her legs.
+constexpr float kFoalNearer = 0.5f;
+// Beside its parents, whom the breeding cut-scene's camera already shows smaller.
+constexpr float kCutsceneFoalScale = 0.6f;
+constexpr float kQuarterTurn = 1.5707963f;
+// A cut-scene's second and third horses stand on its stage with the first one, under an object
+// that its cut-scene takes over, so that they show only while that cut-scene plays.
+constexpr const char* kBreedCutsceneCast = "horseBreedCutsceneCast";
 
 enum class Stage { Upgrade = 1, Market, Breeding, Foal, Cutscene };
 
@@ -59,6 +73,34 @@ furlong::roster::HorseMaterialChanges& StageHorse(Scene& scene, GameObject& stag
   auto& model = furlong::roster::BuildHorseModel(scene, name, &stage, coat);
   model.gameObject().localPosition = kHorseOnStage;
   return model;
+}
+
+// One of two or three horses on a stage: where it stands, its size and which way it faces.
+struct Standing {
+  engine::Vec3 ground;
+  float scale;
+  bool facingLeft;
+};
+
+furlong::roster::HorseMaterialChanges& PenHorse(Scene& scene, GameObject& stage,
+                                                const std::string& name,
+                                                const std::shared_ptr<engine::Material>& coat,
+                                                Standing standing) {
+  auto& model = furlong::roster::BuildHorseModel(scene, name, &stage, coat);
+  GameObject& object = model.gameObject();
+  object.localPosition = standing.ground;
+  object.localScale = {standing.scale, standing.scale, standing.scale};
+  if (standing.facingLeft) object.localRotation = engine::Quat::AxisAngle({0, 1, 0}, -kQuarterTurn);
+  return model;
+}
+
+// A strip of ground under the hooves of a pen's horses.
+void PenFloor(Scene& scene, GameObject& camera, const std::string& name, engine::Rect opening,
+              engine::Color colour) {
+  ui::Panel(scene, &camera, name,
+            ui::TopLeft(opening.x, kHorseGroundY + 2, opening.width,
+                        opening.y + opening.height - kHorseGroundY - 2),
+            colour, false);
 }
 
 // The barn around the stalls: walls, the beam above and the straw underfoot.
@@ -122,30 +164,58 @@ void BuildMarketStage(Scene& scene, HorseStable& stable,
   stable.marketHorse = &StageHorse(scene, root, "marketHorse", coat);
 }
 
-void BuildPenStages(Scene& scene, HorseStable& stable) {
-  auto& breeding = StageRoot(scene, "breedingStage", StageX(Stage::Breeding));
-  auto& breedingCamera = StageCamera(scene, &breeding, "breedingCamera");
-  Backdrop(scene, &breedingCamera, "breedingBackdrop",
-           {palette::kSky, palette::kTreeline, palette::kGrass});
-  stable.breedingCamera = &breedingCamera;
-  auto& foal = StageRoot(scene, "foalStage", StageX(Stage::Foal));
-  auto& foalCamera = StageCamera(scene, &foal, "foalCamera");
-  Backdrop(scene, &foalCamera, "foalBackdrop",
-           {palette::kSky, palette::kTreeline, palette::kStraw});
-  stable.foalCamera = &foalCamera;
+// The stallion stands on the left facing the mare on the right, as the cards beside them are.
+void BuildBreedingStage(Scene& scene, HorseStable& stable,
+                        const std::shared_ptr<engine::Material>& coat) {
+  auto& root = StageRoot(scene, "breedingStage", StageX(Stage::Breeding));
+  auto& camera = StageCamera(scene, &root, "breedingCamera");
+  Backdrop(scene, &camera, "breedingBackdrop", {palette::kSky, palette::kTreeline, palette::kGrass},
+           kBreedingOpening);
+  PenFloor(scene, camera, "breedingFloor", kBreedingOpening, palette::kGrass);
+  stable.breedingCamera = &camera;
+  stable.maleHorseBreeding = &PenHorse(scene, root, "maleHorseBreeding", coat,
+                                       {GroundOnStage(525, kHorseGroundY), kPairScale, false});
+  stable.femaleHorseBreeding = &PenHorse(scene, root, "femaleHorseBreeding", coat,
+                                         {GroundOnStage(755, kHorseGroundY), kPairScale, true});
 }
 
-// The cut-scene's camera is the scene's first, so that it is the one drawn while a cut-scene
-// plays over a view; the cut-scene takes it under its own object when it is built.
-void BuildCutsceneStage(Scene& scene, HorseStable& stable,
-                        const std::shared_ptr<engine::Material>& coat) {
-  auto& camera = scene.CreateObject("newHorseCutsceneCamera");
+// The foal walks beside its mother.
+void BuildFoalStage(Scene& scene, HorseStable& stable,
+                    const std::shared_ptr<engine::Material>& coat) {
+  auto& root = StageRoot(scene, "foalStage", StageX(Stage::Foal));
+  auto& camera = StageCamera(scene, &root, "foalCamera");
+  Backdrop(scene, &camera, "foalBackdrop", {palette::kSky, palette::kTreeline, palette::kStraw});
+  PenFloor(scene, camera, "foalFloor", kHorseOpening, palette::kStraw);
+  stable.foalCamera = &camera;
+  stable.foalMother = &PenHorse(scene, root, "foalMother", coat,
+                                {GroundOnStage(575, kHorseGroundY), kMotherScale, false});
+  stable.foal = &PenHorse(scene, root, "foal", coat,
+                          {GroundOnStage(700, kHorseGroundY, kFoalNearer), kFoalScale, false});
+}
+
+// The cut-scenes' cameras are the scene's first, so that the one of a playing cut-scene is drawn
+// over a view; each cut-scene takes its camera under its own object when it is built.
+void CutsceneCamera(Scene& scene, const std::string& name, float zoom) {
+  auto& camera = scene.CreateObject(name);
   camera.localPosition = {StageX(Stage::Cutscene), 0, -kCameraDistance};
   auto& lens = camera.AddComponent<engine::Camera>();
-  lens.pixelsPerUnit = kPixelsPerUnit;
+  lens.pixelsPerUnit = kPixelsPerUnit * zoom;
   lens.viewDistance = kCameraViewDistance;
+}
+
+// Both cut-scenes play on one stage with the one horse they share; where each horse stands is
+// the cut-scene's to say. The breeding cut-scene's mare faces the stud.
+void BuildCutsceneStage(Scene& scene, HorseStable& stable,
+                        const std::shared_ptr<engine::Material>& coat) {
+  CutsceneCamera(scene, "newHorseCutsceneCamera", 1);
+  CutsceneCamera(scene, "horseBreedCutsceneCamera", kBreedingCutsceneZoom);
   auto& stage = StageRoot(scene, "cutsceneStage", StageX(Stage::Cutscene));
   stable.timelineMaleHorse = &StageHorse(scene, stage, "timelineMaleHorse", coat);
+  auto& cast = StageRoot(scene, kBreedCutsceneCast, StageX(Stage::Cutscene));
+  stable.timelineFemaleHorse =
+      &PenHorse(scene, cast, "timelineFemaleHorse", coat, {kHorseOnStage, 1, true});
+  stable.timelineFoal =
+      &PenHorse(scene, cast, "timelineFoal", coat, {kHorseOnStage, kCutsceneFoalScale, false});
 }
 
 }  // namespace
@@ -158,6 +228,16 @@ engine::Vec3 StageHorsePosition() {
   return kHorseOnStage;
 }
 
+engine::Vec3 GroundOnStage(float canvasX, float canvasY, float nearer, float zoom) {
+  const float pixelsPerUnit = kPixelsPerUnit * zoom;
+  return {(canvasX - 640) / pixelsPerUnit, (360 - canvasY) / pixelsPerUnit,
+          kCameraDistance - nearer};
+}
+
+const char* BreedCutsceneCast() {
+  return kBreedCutsceneCast;
+}
+
 void BuildStages(Scene& scene, HorseStable& stable, size_t slotCount,
                  const std::shared_ptr<engine::Material>& coat) {
   BuildBarn(scene, stable);
@@ -165,7 +245,8 @@ void BuildStages(Scene& scene, HorseStable& stable, size_t slotCount,
   BuildSlots(scene, stable, slotCount, coat);
   BuildTrainingGround(scene, stable, coat);
   BuildMarketStage(scene, stable, coat);
-  BuildPenStages(scene, stable);
+  BuildBreedingStage(scene, stable, coat);
+  BuildFoalStage(scene, stable, coat);
 }
 
 }  // namespace scenes::stable_parts

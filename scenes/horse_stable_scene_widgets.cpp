@@ -41,8 +41,8 @@ void SkillRow(Scene& scene, GameObject& card, const std::string& sliderName, con
 }  // namespace
 
 void Backdrop(Scene& scene, GameObject* parent, const std::string& name,
-              const BackdropColours& colours) {
-  const Rect o = kHorseOpening;
+              const BackdropColours& colours, Rect opening) {
+  const Rect o = opening;
   const float bottom = o.y + o.height;
   auto& root = ui::Node(scene, parent, name, ui::Fill());
   ui::Panel(scene, &root, name + "Top", LayoutOf({0, 0, 1280, o.y}), colours.top, false);

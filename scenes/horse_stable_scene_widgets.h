@@ -35,9 +35,11 @@ inline constexpr engine::Color kHint{1.0f, 0.97f, 0.8f, 0.98f};
 
 // The opening every view keeps free for its horse figure; backdrops frame it.
 inline constexpr engine::Rect kHorseOpening{420, 200, 440, 356};
+// Where a pen says what it is for, between the title and the horses.
+inline constexpr engine::RectLayout kHintAbovePen{{0, 0}, {0, 0}, {0, 0}, {430, 100}, {420, 84}};
 
-// A full-screen backdrop around the opening: a top and a bottom band and the sides between
-// them, so that the horse figure seen through the view's camera shows in the opening and the
+// A full-screen backdrop around an opening: a top and a bottom band and the sides between
+// them, so that the horse figures seen through the view's camera show in the opening and the
 // view's controls stand on the backdrop.
 struct BackdropColours {
   engine::Color top;
@@ -45,7 +47,7 @@ struct BackdropColours {
   engine::Color bottom;
 };
 void Backdrop(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
-              const BackdropColours& colours);
+              const BackdropColours& colours, engine::Rect opening = kHorseOpening);
 
 // The names of a card's widgets, after the view's fields.
 struct HorseCardNames {

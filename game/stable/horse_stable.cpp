@@ -75,6 +75,8 @@ void HorseStable::AssignAllButtonsFunctionality() {
     if (button) AssignButtonFunctionality(*button, [this, handler] { (this->*handler)(); });
   };
   bind(horseMarketButton, &HorseStable::GoToHorseMarket);
+  bind(maleGoToMarketButton, &HorseStable::GoToHorseMarket);
+  bind(femaleGoToMarketButton, &HorseStable::GoToHorseMarket);
   bind(breedHorseButton, &HorseStable::GoToBreedingHorses);
   bind(foalPenButton, &HorseStable::GoToFoal);
   bind(stableNextHorseButton, &HorseStable::StableHorseNext);
@@ -92,6 +94,22 @@ void HorseStable::AssignAllButtonsFunctionality() {
   bind(purchaseNextButton, &HorseStable::MarketHorseNext);
   bind(purchasePrevButton, &HorseStable::MarketHorsePrev);
   bind(purchaseHorseButton, &HorseStable::PurchaseHorse);
+  bind(nextMaleButton, &HorseStable::BreedingHorseMaleNext);
+  bind(prevMaleButton, &HorseStable::BreedingHorseMalePrev);
+  bind(nextFemaleButton, &HorseStable::BreedingHorseFemaleNext);
+  bind(prevFemaleButton, &HorseStable::BreedingHorseFemalePrev);
+  bind(selectMaleButton, &HorseStable::SelectHorseMale);
+  bind(selectFemaleButton, &HorseStable::SelectHorseFemale);
+  bind(cancelSelectionMaleButton, &HorseStable::CancelSelectionMale);
+  bind(cancelSelectionFemaleButton, &HorseStable::CancelSelectionFemale);
+  bind(femaleHireStudButton, &HorseStable::HireStudForBreeding);
+  bind(cancelStudHireButton, &HorseStable::CancelStudHiring);
+  bind(startBreedingButton, &HorseStable::StartBreeding);
+  bind(foalNextButton, &HorseStable::FoalNext);
+  bind(foalPrevButton, &HorseStable::FoalPrev);
+  bind(matureFoalButton, &HorseStable::MatureFoal);
+  bind(sellFoalButton, &HorseStable::SellFoal);
+  bind(sellFoalConfirmButton, &HorseStable::ConfirmSellFoal);
   if (addCashTesting)
     AssignButtonFunctionality(*addCashTesting, [this] { AddCoins(kTestingCoins); });
 }
@@ -108,10 +126,18 @@ void HorseStable::DeactivateAllUI() {
   for (const auto* parent : {&stableUIParent, &upgradeUIParent, &breedHorseUIParent,
                              &purchaseHorseUIParent, &foalUIParent})
     Hide(*parent);
+  for (const auto* panel :
+       {&maleSelectedPrompt, &femaleSelectedPrompt, &sellFoalConfirmPanel, &sellFoalBoxPanel})
+    Hide(*panel);
   for (const auto* button :
        {&breedHorseButton, &horseMarketButton, &foalPenButton, &stableNextHorseButton,
         &stablePrevHorseButton, &purchaseNextButton, &purchasePrevButton, &purchaseHorseButton})
     Hide(*button);
+  for (const auto* button : {&nextMaleButton, &prevMaleButton, &nextFemaleButton, &prevFemaleButton,
+                             &startBreedingButton, &cancelStudHireButton, &femaleHireStudButton,
+                             &cancelSelectionMaleButton, &cancelSelectionFemaleButton})
+    Hide(*button);
+  for (const auto* button : {&foalNextButton, &foalPrevButton, &matureFoalButton}) Hide(*button);
 }
 
 void HorseStable::LeaveCurrentView(bool sortRoster) {

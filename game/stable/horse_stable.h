@@ -14,14 +14,16 @@
 namespace furlong::stable {
 
 // The stable scene's controller: the stable view with its slots, the upgrade view, the market,
-// and the entries to the breeding and foal views. It owns no horse records: it indexes the
-// roster manager's lists and calls its operations, and keeps coins, slot counters and tutorial
-// flags in the preference store.
+// the breeding pen and the foal pen. It owns no horse records: it indexes the roster manager's
+// lists and calls its operations, and keeps coins, slot counters and tutorial flags in the
+// preference store.
 class HorseStable : public ScreenController,
                     public SharedRefs,
                     public StableViewRefs,
                     public UpgradeViewRefs,
-                    public MarketViewRefs {
+                    public MarketViewRefs,
+                    public BreedingViewRefs,
+                    public FoalViewRefs {
  public:
   static constexpr double kStartUpSeconds = 0.5;
   static constexpr double kExitSeconds = 2;
@@ -124,9 +126,62 @@ class HorseStable : public ScreenController,
   std::shared_ptr<roster::HorseData> MarketHorseAt(int32_t index) const;
   HorseCardWidgets MarketCard() const;
 
-  // --- the breeding and foal views' entries (breeding_and_foal_views.cpp) ---
+  // --- the breeding pen (breeding_view.cpp, breeding.cpp) ---
+  void ActivateBreedingHorsesUIAndCams();
+  void LoadBreedingHorses();
+  void LoadBreedingHorse(int32_t horsesCount, int32_t currentHorseIndex,
+                         const Ref<HorseModel>& model, const roster::HorseList& horses,
+                         bool isMale);
+  void LoadBreedingHorsesMaleData(const roster::HorseData& horse);
+  void LoadBreedingHorseFemaleData(const roster::HorseData& horse);
+  // The stallion side for its index in view: a stud in stud mode, an own male otherwise.
+  void LoadStallionInView();
+  void LoadMareInView();
+  void BreedingHorseMaleNext();
+  void BreedingHorseMalePrev();
+  void BreedingHorseFemaleNext();
+  void BreedingHorseFemalePrev();
+  void SelectHorseMale();
+  void CancelSelectionMale();
+  void SelectHorseFemale();
+  void CancelSelectionFemale();
+  void HireStudForBreeding();
+  void CancelStudHiring();
+  void ShowStartWhenPaired();
+  void ShowStudPriceInView();
+  void StartBreeding();
+  void BreedWithOwnStallion(const roster::HorseData& stallion, roster::HorseData& mare);
+  void BreedWithStud(const roster::HorseData& stud, roster::HorseData& mare);
+  void BreedPair(const roster::HorseData& stallion, roster::HorseData& mare);
+  void PlayBreedingCutscene(const roster::HorseData& stud, const roster::HorseData& mare);
   void BreedingHorsesBack();
+  roster::HorseList Stallions() const;
+  roster::HorseList Mares() const;
+  std::shared_ptr<roster::HorseData> StudInView();
+  std::shared_ptr<roster::HorseData> StallionInView();
+  std::shared_ptr<roster::HorseData> MareInView();
+  int32_t& StallionIndex();
+  int32_t StallionCount() const;
+  HorseCardWidgets MaleBreedingCard() const;
+  HorseCardWidgets FemaleBreedingCard() const;
+
+  // --- the foal pen (foal_view.cpp, foal_care.cpp) ---
+  void ActivateFoalUIAndCams();
+  void LoadFoal();
+  void LoadFoalData(int32_t index);
+  void DressFoalMother(const roster::HorseData& foalInView);
+  void FoalNext();
+  void FoalPrev();
+  void MatureFoal();
+  void SellFoal();
+  void ConfirmSellFoal();
+  // Ends the nursing of the foal's mother and saves her.
+  void EndNursingOfMother(const roster::HorseData& foalInView);
+  // After a foal left the list: the last foal, or 0 when none is left.
+  void KeepLastFoalInView();
   void FoalBack();
+  roster::HorseList Foals() const;
+  HorseCardWidgets FoalCard() const;
 
   engine::Ref<roster::HorsesDataManager> _horsesDataManager;
   int32_t _slotsUnlocked = 0;
@@ -142,6 +197,20 @@ class HorseStable : public ScreenController,
 
   int32_t _horsesInMarketCount = 0;
   int32_t _currentMarketHorseInView = 0;
+
+  int32_t _maleHorsesForBreedingCount = 0;
+  int32_t _femaleHorsesForBreedingCount = 0;
+  int32_t _studsForBreedingCount = 0;
+  int32_t _currentMaleBreedingInView = 0;
+  int32_t _currentFemaleBreedingInView = 0;
+  int32_t _currentStudBreedingInView = 0;
+  bool _selectingStud = false;
+  bool _maleSelectedForBreeding = false;
+  bool _femaleSelectedForBreeding = false;
+
+  int32_t _foalsCount = 0;
+  // Kept between visits; set by breeding, maturing and selling.
+  int32_t _currentFoalInView = 0;
 };
 
 }  // namespace furlong::stable

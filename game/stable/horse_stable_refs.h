@@ -140,4 +140,83 @@ struct MarketViewRefs {
   Ref<GameObject> marketSoldOutBox;
 };
 
+// The breeding view: a stallion (own or a hired stud) and a mare side by side, each side with
+// its card, its browse-and-choose controls and what it shows when it has no horse; the stud
+// fee and the breeding cut-scene with its three models.
+struct BreedingViewRefs {
+  Ref<HorseModel> maleHorseBreeding;
+  Ref<HorseModel> femaleHorseBreeding;
+  Ref<GameObject> maleDescriptionParent;
+  Ref<GameObject> femaleDescriptionParent;
+  Ref<GameObject> maleNextPrevSelectParent;
+  Ref<GameObject> femaleNextPrevSelectParent;
+  Ref<GameObject> maleUnavailableOptionsParent;
+  Ref<GameObject> femaleUnavailableOptionsParent;
+  Ref<Button> maleGoToMarketButton;
+  Ref<Button> femaleGoToMarketButton;
+  Ref<GameObject> maleSelectedPrompt;
+  Ref<GameObject> femaleSelectedPrompt;
+  Ref<GameObject> studBreedingCostBox;
+  Ref<Button> selectMaleButton;
+  Ref<Button> selectFemaleButton;
+  Ref<Button> cancelSelectionMaleButton;
+  Ref<Button> cancelSelectionFemaleButton;
+  Ref<Button> nextMaleButton;
+  Ref<Button> prevMaleButton;
+  Ref<Button> nextFemaleButton;
+  Ref<Button> prevFemaleButton;
+  Ref<Button> femaleHireStudButton;
+  Ref<Button> cancelStudHireButton;
+  Ref<Button> startBreedingButton;
+  Ref<Slider> maleSpeedStat;
+  Ref<Slider> maleAccelerationStat;
+  Ref<Slider> maleStaminaStat;
+  Ref<Slider> maleSprintStat;
+  Ref<Slider> maleJumpStat;
+  Ref<Slider> femaleSpeedStat;
+  Ref<Slider> femaleAccelerationStat;
+  Ref<Slider> femaleStaminaStat;
+  Ref<Slider> femaleSprintStat;
+  Ref<Slider> femaleJumpStat;
+  Ref<Label> maleHorseName;
+  Ref<Label> maleHoseClass;
+  Ref<Label> maleHorseLevelText;
+  Ref<Label> femaleHorseName;
+  Ref<Label> femaleHorseClass;
+  Ref<Label> femaleHorseLevelText;
+  // The fee of the chosen stallion, "Free" for an own one; the fee of the stud in view.
+  Ref<Label> studBreedPriceText;
+  Ref<Label> studBreedPriceText2;
+  Ref<TimelineController> horseBreedTimeline;
+  Ref<HorseModel> timelineFemaleHorse;
+  Ref<HorseModel> timelineFoal;
+};
+
+// The foal view: the foal in view beside its mother, its card, maturing and selling.
+struct FoalViewRefs {
+  Ref<HorseModel> foal;
+  Ref<HorseModel> foalMother;
+  Ref<GameObject> foalDescriptionBox;
+  Ref<GameObject> noFoalsAvailable;
+  Ref<GameObject> sellFoalBoxPanel;
+  Ref<GameObject> sellFoalConfirmPanel;
+  Ref<Button> foalNextButton;
+  Ref<Button> foalPrevButton;
+  Ref<Button> matureFoalButton;
+  Ref<Button> sellFoalButton;
+  Ref<Button> sellFoalConfirmButton;
+  Ref<Slider> foalSpeedStat;
+  Ref<Slider> foalAccelerationStat;
+  Ref<Slider> foalStaminaStat;
+  Ref<Slider> foalSprintStat;
+  Ref<Slider> foalJumpStat;
+  Ref<Label> foalNameText;
+  Ref<Label> foalGenderText;
+  Ref<Label> foalLevelText;
+  Ref<Label> foalClassText;
+  Ref<Label> foalMaturePriceText;
+  Ref<Label> foalSellPrice;
+  Ref<Label> foalSellConfirmPrice;
+};
+
 }  // namespace furlong::stable

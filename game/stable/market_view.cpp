@@ -141,9 +141,9 @@ void HorseStable::PurchaseHorse() {
   Analytics("Horse Purchased");
 }
 
-// The new horse is the last of the sorted stable list, which is slot "stableSlotsConsumed" as
-// long as that counter agrees with the list. When it does not (a horse file was lost behind the
-// game's back), the view follows the horse rather than the counter.
+// A new horse is expected in slot "stableSlotsConsumed". It stands elsewhere when that counter
+// disagrees with the list (a horse file was lost behind the game's back), or when a matured foal
+// is older than a horse bought after its breeding; the view follows the horse either way.
 void HorseStable::KeepNewHorseInView(int32_t horseID) {
   const auto inView = StableHorseAt(_currentStableSlotInView);
   if (inView && inView->horseID == horseID) return;
@@ -151,10 +151,8 @@ void HorseStable::KeepNewHorseInView(int32_t horseID) {
   const auto found = std::ranges::find_if(
       list, [horseID](const auto& listed) { return listed->horseID == horseID; });
   if (found == list.end()) return;
-  engine::LogError(
-      "HorseStable: stableSlotsConsumed disagrees with the stable list; showing the "
-      "new horse in slot " +
-      std::to_string(found - list.begin()));
+  engine::Log("HorseStable: the new horse stands in slot " + std::to_string(found - list.begin()) +
+              ", not in slot " + std::to_string(_currentStableSlotInView));
   _currentStableSlotInView = static_cast<int32_t>(found - list.begin());
 }
 

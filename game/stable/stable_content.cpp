@@ -21,7 +21,7 @@ struct TextEntry {
   std::string StableTexts::*field;
 };
 
-constexpr std::array<TextEntry, 17> kTextEntries{{
+constexpr std::array<TextEntry, 21> kTextEntries{{
     {"firstSlotUnlock", &StableTexts::firstSlotUnlock},
     {"firstHorsePurchase", &StableTexts::firstHorsePurchase},
     {"firstUpgradeTut", &StableTexts::firstUpgradeTut},
@@ -38,7 +38,11 @@ constexpr std::array<TextEntry, 17> kTextEntries{{
     {"isFoalingBox", &StableTexts::isFoalingBox},
     {"unlockPrevSlotUI", &StableTexts::unlockPrevSlotUI},
     {"marketSoldOutBox", &StableTexts::marketSoldOutBox},
+    {"maleUnavailableOptionsParent", &StableTexts::maleUnavailableOptionsParent},
+    {"femaleUnavailableOptionsParent", &StableTexts::femaleUnavailableOptionsParent},
+    {"noFoalsAvailable", &StableTexts::noFoalsAvailable},
     {"newHorseCaption", &StableTexts::newHorseCaption},
+    {"foalBornCaption", &StableTexts::foalBornCaption},
 }};
 
 const nlohmann::json& Member(const std::filesystem::path& file, const nlohmann::json& object,

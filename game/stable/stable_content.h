@@ -8,7 +8,7 @@
 namespace furlong::stable {
 
 // The stable scene's own texts: its tutorial hints, refusal panels, boxes and the cut-scene
-// caption, each named after the object that shows it.
+// captions, each named after the object that shows it.
 struct StableTexts {
   std::string firstSlotUnlock;
   std::string firstHorsePurchase;
@@ -26,7 +26,11 @@ struct StableTexts {
   std::string isFoalingBox;
   std::string unlockPrevSlotUI;
   std::string marketSoldOutBox;
+  std::string maleUnavailableOptionsParent;
+  std::string femaleUnavailableOptionsParent;
+  std::string noFoalsAvailable;
   std::string newHorseCaption;
+  std::string foalBornCaption;
 };
 
 struct StableContent {

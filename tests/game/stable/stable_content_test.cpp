@@ -20,6 +20,7 @@ TEST(StableContent, TheShippedFileOffersAFreeFirstSlotAndDearerLaterOnes) {
     EXPECT_GT(content.stableSlotPrices[i], content.stableSlotPrices[i - 1]);
   EXPECT_FALSE(content.texts.lowCashPanel.empty());
   EXPECT_FALSE(content.texts.newHorseCaption.empty());
+  EXPECT_FALSE(content.texts.foalBornCaption.empty());
 }
 
 struct FaultCase {
@@ -45,12 +46,18 @@ class StableContentFaultTest : public ::testing::TestWithParam<FaultCase> {
 // Every text but one, so that a case can leave that one out or spoil it.
 std::string TextsWith(const std::string& lowCash) {
   std::string texts;
+  const auto add = [&texts](const char* name) {
+    texts += std::string("\"") + name + "\": \"text\", ";
+  };
   for (const char* name :
        {"firstSlotUnlock", "firstHorsePurchase", "firstUpgradeTut", "secondRaceTut", "breedingTut",
         "unlockStableSlot2Tut", "matureFoalTut", "thirdRaceTut", "noFreeStableSlotsPanel",
         "maxLevelReachedPanel", "statMaxedOutPanel", "stableEmptyBox", "isFoalingBox",
         "unlockPrevSlotUI", "marketSoldOutBox", "newHorseCaption"})
-    texts += std::string("\"") + name + "\": \"text\", ";
+    add(name);
+  for (const char* name : {"maleUnavailableOptionsParent", "femaleUnavailableOptionsParent",
+                           "noFoalsAvailable", "foalBornCaption"})
+    add(name);
   return "\"texts\": {" + texts + lowCash + "}";
 }
 

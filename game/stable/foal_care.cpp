@@ -1,0 +1,92 @@
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/world.h"
+#include "game/progress/pref_keys.h"
+#include "game/progress/wallet.h"
+#include "game/roster/horse_dressing.h"
+#include "game/stable/horse_stable.h"
+#include "game/stable/list_index.h"
+#include "game/stable/shown.h"
+
+// Raising a foal into an adult or selling it; either ends its mother's nursing.
+namespace furlong::stable {
+
+// The new adult takes a stall, so it needs a free one and the foal's price; cash equal to the
+// price is enough. The upgrade view opens on the new adult with the new-horse cut-scene.
+void HorseStable::MatureFoal() {
+  if (!CheckStableSlots()) {
+    Show(noFreeStableSlotsPanel);
+    engine::Log("no free slots");
+    Analytics("Foal Mature Fail No Slots");
+    return;
+  }
+  engine::Prefs& prefs = world().prefs();
+  const int32_t cash = progress::Balance(prefs);
+  const auto horse = EntryInView(Foals(), _currentFoalInView);
+  if (!horse) return;
+  if (horse->price > cash) {
+    Show(lowCashPanel);
+    Analytics("Foal Mature Fail Low Cash");
+    return;
+  }
+  horse->isAdult = true;
+  EndNursingOfMother(*horse);
+  _horsesDataManager->UpdatedHorseData(*horse);
+  AddCoins(-horse->price);
+  const int32_t consumed = progress::Read(prefs, progress::kStableSlotsConsumed);
+  progress::Write(prefs, progress::kStableSlotsConsumed, consumed + 1);
+  _currentStableSlotInView = consumed;
+  Hide(foal);
+  Hide(foalMother);
+  _horsesDataManager->SortHorses();
+  KeepLastFoalInView();
+  KeepNewHorseInView(horse->horseID);
+  GoToUpgradeHorses();
+  UpdateCoins();
+
+  if (newHorseTimeline) newHorseTimeline->Play();
+  Show(loading);
+  if (const auto* colours = Colours(); colours && timelineMaleHorse)
+    roster::DressHorseBody(*timelineMaleHorse, *horse, *colours);
+  progress::SetFlag(prefs, progress::kFirstFoalMature);
+  Analytics("Foal Mature Success");
+}
+
+void HorseStable::SellFoal() {
+  Show(sellFoalConfirmPanel);
+  Analytics("Foal Sell Attempt");
+}
+
+// A foal holds no stall, so its sale leaves the occupied-slot counter alone.
+void HorseStable::ConfirmSellFoal() {
+  const auto horse = EntryInView(Foals(), _currentFoalInView);
+  if (!horse) return;
+  AddCoins(horse->price / 2);
+  horse->isOwned = false;
+  EndNursingOfMother(*horse);
+  _horsesDataManager->UpdatedHorseData(*horse);
+  _horsesDataManager->RemoveHorse(*horse);
+  Hide(foal);
+  Hide(foalMother);
+  _horsesDataManager->SortHorses();
+  KeepLastFoalInView();
+  Hide(sellFoalConfirmPanel);
+  GoToFoal();
+  Analytics("Foal Sold Success");
+  Ads();
+}
+
+void HorseStable::EndNursingOfMother(const roster::HorseData& foalInView) {
+  for (const auto& mare : _horsesDataManager->foalingMothers) {
+    if (mare->horseID != foalInView.parentFemaleID) continue;
+    mare->isNursing = false;
+    _horsesDataManager->UpdatedHorseData(*mare);
+  }
+}
+
+void HorseStable::KeepLastFoalInView() {
+  _currentFoalInView = std::max(static_cast<int32_t>(Foals().size()) - 1, 0);
+}
+
+}  // namespace furlong::stable
