@@ -79,6 +79,32 @@ INSTANTIATE_TEST_SUITE_P(Balance, StudFeeTest,
                                            StudFeeCase{"OneCoinAboveTheFee", 1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The mare and the foal of the breeding cut-scene share its stage with the new-horse
+// cut-scene's horse; they show only while their own cut-scene plays.
+TEST_F(BreedingTest, TheBreedingCutsceneShowsItsFamilyAndEndsByItself) {
+  SetPref(kCash, 100000);
+  OwnStable({Mare("Clover Meadow")});
+  Open();
+  EXPECT_FALSE(Shown("timelineFemaleHorse"));
+
+  Breed(true);
+  EXPECT_TRUE(Shown("timelineMaleHorse"));
+  EXPECT_TRUE(Shown("timelineFemaleHorse"));
+  EXPECT_TRUE(Shown("timelineFoal"));
+  Seconds(4.4);
+  EXPECT_TRUE(Shown("horseBreedCutscene"));
+  Seconds(0.2);
+
+  EXPECT_FALSE(Shown("horseBreedCutscene"));
+  EXPECT_FALSE(Shown("timelineFemaleHorse"));
+  EXPECT_FALSE(Shown("timelineFoal"));
+  EXPECT_FALSE(Shown("SkipButton"));
+  Click("matureFoalButton");
+  EXPECT_TRUE(Shown("newHorseCutscene"));
+  EXPECT_FALSE(Shown("timelineFemaleHorse"));
+  EXPECT_FALSE(Shown("timelineFoal"));
+}
+
 TEST_F(BreedingTest, AnOwnStallionBreedsFreeWithNoCutsceneAndNoFlag) {
   SetPref(kCash, 700);
   OwnStable({Stallion("Thunder Ridge"), Mare("Clover Meadow")});
