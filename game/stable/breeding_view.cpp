@@ -1,19 +1,15 @@
-#include <string>
-
 #include "game/roster/horse_dressing.h"
 #include "game/stable/horse_stable.h"
 #include "game/stable/list_index.h"
 #include "game/stable/shown.h"
 
-// The breeding pen: each side is empty, browsing or chosen; the stallion side also switches
-// between the player's own males and the studs for hire.
+// The breeding pen: entering it, and the horse each side shows and browses. A side without a
+// horse shows why instead; the stallion side shows own males or, in stud mode, studs for hire.
 namespace furlong::stable {
 namespace {
 
-constexpr const char* kFreeText = "Free";
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-  if (label) label->text = text;
+int32_t CountOf(const roster::HorsesDataManager* manager, roster::HorseList roster::Roster::*list) {
+  return manager ? static_cast<int32_t>((manager->*list).size()) : 0;
 }
 
 }  // namespace
@@ -38,13 +34,14 @@ void HorseStable::ActivateBreedingHorsesUIAndCams() {
   _maleSelectedForBreeding = false;
   _femaleSelectedForBreeding = false;
   Hide(studBreedingCostBox);
-  if (const auto males = Stallions(); !males.empty()) {
-    SetShown(nextMaleButton, males.size() > 1);
+  const roster::HorsesDataManager* manager = _horsesDataManager.get();
+  if (const int32_t males = CountOf(manager, &roster::Roster::maleHorseCanBreed); males > 0) {
+    SetShown(nextMaleButton, males > 1);
     Show(selectMaleButton);
     Show(maleNextPrevSelectParent);
   }
-  if (const auto mares = Mares(); !mares.empty()) {
-    SetShown(nextFemaleButton, mares.size() > 1);
+  if (const int32_t mares = CountOf(manager, &roster::Roster::femaleHorseCanBreed); mares > 0) {
+    SetShown(nextFemaleButton, mares > 1);
     Show(selectFemaleButton);
     Show(femaleNextPrevSelectParent);
   }
@@ -56,10 +53,10 @@ void HorseStable::ActivateBreedingHorsesUIAndCams() {
 void HorseStable::LoadBreedingHorses() {
   Hide(maleHorseBreeding);
   Hide(femaleHorseBreeding);
-  _maleHorsesForBreedingCount = static_cast<int32_t>(Stallions().size());
-  _femaleHorsesForBreedingCount = static_cast<int32_t>(Mares().size());
-  _studsForBreedingCount =
-      _horsesDataManager ? static_cast<int32_t>(_horsesDataManager->studHorses.size()) : 0;
+  const roster::HorsesDataManager* manager = _horsesDataManager.get();
+  _maleHorsesForBreedingCount = CountOf(manager, &roster::Roster::maleHorseCanBreed);
+  _femaleHorsesForBreedingCount = CountOf(manager, &roster::Roster::femaleHorseCanBreed);
+  _studsForBreedingCount = CountOf(manager, &roster::Roster::studHorses);
   _currentMaleBreedingInView = 0;
   _currentFemaleBreedingInView = 0;
   LoadStallionInView();
@@ -157,96 +154,6 @@ void HorseStable::BreedingHorseFemalePrev() {
   }
   if (_currentFemaleBreedingInView == 0) Hide(prevFemaleButton);
   if (_femaleHorsesForBreedingCount > 0) LoadMareInView();
-}
-
-void HorseStable::SelectHorseMale() {
-  _maleSelectedForBreeding = true;
-  Hide(selectMaleButton);
-  Show(maleSelectedPrompt);
-  Show(cancelSelectionMaleButton);
-  Hide(maleNextPrevSelectParent);
-  Hide(femaleHireStudButton);
-  Hide(cancelStudHireButton);
-  if (_selectingStud) {
-    Show(studBreedingCostBox);
-    if (const auto stud = StudInView()) {
-      SetText(studBreedPriceText, std::to_string(stud->price));
-      SetText(studBreedPriceText2, std::to_string(stud->price));
-    }
-    Analytics("Male Stud Selected Breeding");
-  } else {
-    Hide(studBreedingCostBox);
-    SetText(studBreedPriceText, kFreeText);
-    Analytics("Male Selected Breeding");
-  }
-  ShowStartWhenPaired();
-}
-
-void HorseStable::CancelSelectionMale() {
-  _maleSelectedForBreeding = false;
-  Show(selectMaleButton);
-  Hide(maleSelectedPrompt);
-  Hide(cancelSelectionMaleButton);
-  Show(maleNextPrevSelectParent);
-  Hide(startBreedingButton);
-  LoadStallionInView();
-  SetShown(femaleHireStudButton, !_selectingStud);
-  SetShown(cancelStudHireButton, _selectingStud);
-}
-
-void HorseStable::SelectHorseFemale() {
-  _femaleSelectedForBreeding = true;
-  Hide(selectFemaleButton);
-  Show(femaleSelectedPrompt);
-  Show(cancelSelectionFemaleButton);
-  Hide(femaleNextPrevSelectParent);
-  ShowStartWhenPaired();
-  Analytics("Female Selected Breeding");
-}
-
-void HorseStable::CancelSelectionFemale() {
-  _femaleSelectedForBreeding = false;
-  Show(selectFemaleButton);
-  Hide(femaleSelectedPrompt);
-  Hide(cancelSelectionFemaleButton);
-  Show(femaleNextPrevSelectParent);
-  Hide(startBreedingButton);
-  LoadMareInView();
-}
-
-// Browsing starts again at stud 0, so the previous button has nothing to go back to.
-void HorseStable::HireStudForBreeding() {
-  _selectingStud = true;
-  _currentStudBreedingInView = 0;
-  LoadStallionInView();
-  Show(cancelStudHireButton);
-  Hide(femaleHireStudButton);
-  Show(selectMaleButton);
-  SetShown(nextMaleButton, _studsForBreedingCount > 1);
-  Hide(prevMaleButton);
-  Show(studBreedingCostBox);
-  ShowStudPriceInView();
-  Analytics("Hiring Stud Breeding");
-}
-
-void HorseStable::CancelStudHiring() {
-  _selectingStud = false;
-  _currentMaleBreedingInView = 0;
-  LoadStallionInView();
-  Hide(cancelStudHireButton);
-  Show(femaleHireStudButton);
-  Hide(prevMaleButton);
-  SetShown(nextMaleButton, _maleHorsesForBreedingCount > 1);
-  Show(selectMaleButton);
-  Hide(studBreedingCostBox);
-}
-
-void HorseStable::ShowStartWhenPaired() {
-  SetShown(startBreedingButton, _maleSelectedForBreeding && _femaleSelectedForBreeding);
-}
-
-void HorseStable::ShowStudPriceInView() {
-  if (const auto stud = StudInView()) SetText(studBreedPriceText2, std::to_string(stud->price));
 }
 
 void HorseStable::BreedingHorsesBack() {

@@ -126,7 +126,7 @@ class HorseStable : public ScreenController,
   std::shared_ptr<roster::HorseData> MarketHorseAt(int32_t index) const;
   HorseCardWidgets MarketCard() const;
 
-  // --- the breeding pen (breeding_view.cpp, breeding.cpp) ---
+  // --- the breeding pen (breeding_view.cpp, breeding_choices.cpp, breeding.cpp) ---
   void ActivateBreedingHorsesUIAndCams();
   void LoadBreedingHorses();
   void LoadBreedingHorse(int32_t horsesCount, int32_t currentHorseIndex,
