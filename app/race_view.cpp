@@ -36,6 +36,7 @@ constexpr float kDistancePoleSpacing = 4;
 constexpr float kDistancePoleHeight = 0.05f;
 constexpr float kFinishPostHeight = 0.08f;
 constexpr float kFinishDepth = 0.012f;
+constexpr float kStartLineDepth = 0.004f;
 constexpr int kFinishSquares = 16;
 constexpr float kFarthestRunner = 14;
 constexpr float kStridesPerSecond = 2.3f;
@@ -162,16 +163,22 @@ void AddPole(RaceView& view, const Eye& eye, Vec3 foot, float height, float widt
 // posts, and a distance pole every 200 metres.
 void SeeTrack(RaceView& view, const Eye& eye, const engine::Path& path, float halfWidth) {
   const float here = path.FindClosestDistance(eye.position);
-  const float from = std::max(0.0f, here - kTrackBehind);
-  const float to = std::min(path.PathLength(), here + kTrackAhead);
+  const float length = path.PathLength();
   struct Section {
     float distance;
     Vec3 centre, right;
   };
+  // Before the start and past the end the going runs straight on, so the field never stands at
+  // the edge of the world.
+  const auto section = [&](float d) {
+    const float on = std::clamp(d, 0.0f, length);
+    const engine::Path::Pose pose = path.EvaluatePose(on);
+    const Vec3 ahead = pose.rotation.Rotate(Vec3{0, 0, 1});
+    return Section{d, pose.position + ahead * (d - on), pose.rotation.Rotate(Vec3{1, 0, 0})};
+  };
   std::vector<Section> sections;
-  for (float d = from; d <= to; d += kTrackStep)
-    sections.push_back(
-        {d, path.EvaluatePosition(d), path.EvaluateOrientation(d).Rotate(Vec3{1, 0, 0})});
+  for (float d = here - kTrackBehind; d <= here + kTrackAhead; d += kTrackStep)
+    sections.push_back(section(d));
   // Far to near from the camera's side of the track, so near strips cover far ones.
   const auto near = std::ranges::min_element(
       sections, {}, [&](const Section& s) { return (s.centre - eye.position).Length(); });
@@ -181,7 +188,7 @@ void SeeTrack(RaceView& view, const Eye& eye, const engine::Path& path, float ha
   std::ranges::sort(order, std::greater<>(),
                     [&](size_t i) { return i >= nearIndex ? i - nearIndex : nearIndex - i; });
   const Color going = GoingColour(path);
-  const Color stripe = Shaded(going, 0.08f);
+  const Color mown = Shaded(going, 0.08f);
   for (const size_t i : order) {
     const Section& a = sections[i];
     const Section& b = sections[i + 1];
@@ -193,10 +200,11 @@ void SeeTrack(RaceView& view, const Eye& eye, const engine::Path& path, float ha
            edge(b, side * (halfWidth + kVergeWidth)), edge(a, side * (halfWidth + kVergeWidth))},
           kVerge);
     }
-    const bool striped = static_cast<int>(a.distance / kStripeLength) % 2 == 0;
+    const int stripe = static_cast<int>(std::floor(a.distance / kStripeLength));
+    const bool striped = stripe % 2 == 0;
     AddPatch(view, eye,
              {edge(a, -halfWidth), edge(b, -halfWidth), edge(b, halfWidth), edge(a, halfWidth)},
-             striped ? stripe : going);
+             striped ? mown : going);
     for (const float side : {-1.0f, 1.0f}) {
       const Vec3 lift{0, kRailHeight, 0};
       const auto railFrom = eye.See(edge(a, side * halfWidth) + lift);
@@ -206,7 +214,19 @@ void SeeTrack(RaceView& view, const Eye& eye, const engine::Path& path, float ha
                               std::max(1.0f, 0.004f * eye.focal / railFrom->depth), kRail});
     }
   }
+  if (here - kTrackBehind < 0 && here + kTrackAhead > 0) {
+    const Section start = section(0);
+    const Vec3 lift{0, 0.0004f, 0};
+    const Vec3 along = Normalized(Cross(start.right, {0, 1, 0})) * (kStartLineDepth / 2);
+    AddPatch(view, eye,
+             {start.centre - start.right * halfWidth + lift - along,
+              start.centre + start.right * halfWidth + lift - along,
+              start.centre + start.right * halfWidth + lift + along,
+              start.centre - start.right * halfWidth + lift + along},
+             kRail);
+  }
   for (const Section& s : sections) {
+    if (s.distance < 0 || s.distance > length) continue;
     const bool post = std::fmod(s.distance + kTrackStep / 2, kRailPostSpacing) < kTrackStep;
     const bool pole = std::fmod(s.distance + kTrackStep / 2, kDistancePoleSpacing) < kTrackStep;
     for (const float side : {-1.0f, 1.0f}) {

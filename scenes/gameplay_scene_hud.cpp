@@ -115,27 +115,28 @@ void BuildRaceControls(Scene& scene, RaceManager& race) {
   race.pauseButton = &pause.gameObject();
 }
 
-// The meter's panel and caption sit on the start button, so that they go with it; the meter is
-// made after them to be drawn over the panel.
+// The meter sits low, beside its start button, so the field stays in view above it. Its panel
+// and caption ride on the start button so that they go with it; the meter is made after them
+// to be drawn over the panel.
 void BuildStartupMeter(Scene& scene, RaceManager& race) {
   const engine::Ref<RaceManager> controller = &race;
   auto& start =
-      BigButton(scene, "startRaceButton", Centered(0, 200, 260, 84), "START", kStartColour, 40);
+      BigButton(scene, "startRaceButton", Centered(330, 206, 200, 96), "START", kStartColour, 40);
   start.onClick.AddListener([controller] {
     if (controller) controller->PlayerStartingSpeedSet();
   });
   race.startRaceButton = &start;
   auto& face = start.gameObject();
-  Panel(scene, &face, "startupMeterBack", Centered(0, -118, 660, 128), kPill, false);
-  Text(scene, &face, "startupMeterCaption", Centered(0, -156, 640, 40), "SET YOUR START SPEED", 28,
-       theme::kLightText);
-  auto& hint = PointerHint(scene, "startRaceTut", Centered(300, 0, 300, 56), "Press START now!",
-                           HintSide::Left);
+  Panel(scene, &face, "startupMeterBack", Centered(-420, 0, 600, 112), kPill, false);
+  Text(scene, &face, "startupMeterCaption", Centered(-420, -34, 580, 36), "SET YOUR START SPEED",
+       26, theme::kLightText);
+  auto& hint = PointerHint(scene, "startRaceTut", Centered(0, -82, 250, 50), "Press START now!",
+                           HintSide::Above);
   hint.SetParent(&face);
   hint.SetActive(false);
   race.startRaceTut = &hint;
 
-  auto& meter = MakeSlider(scene, nullptr, "startupSlider", Centered(0, 88, 600, 44), 0, 1, 0);
+  auto& meter = MakeSlider(scene, nullptr, "startupSlider", Centered(-90, 214, 540, 40), 0, 1, 0);
   meter.interactable = false;
   Zone(scene, meter.gameObject(), "startupMeterSlowZone", 0, kFairFrom, kSlowZone);
   Zone(scene, meter.gameObject(), "startupMeterFairZone", kFairFrom, kFastFrom, kFairZone);

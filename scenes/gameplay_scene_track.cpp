@@ -26,6 +26,7 @@ using engine::Vec3;
 constexpr Color kGoings[] = {{0.36f, 0.62f, 0.3f, 1}, {0.7f, 0.53f, 0.34f, 1}};
 constexpr float kFinishLineDepth = 0.02f;
 constexpr float kFinishLineHeight = 0.1f;
+constexpr float kIntroPitch = 14;
 
 float Degrees(float degrees) {
   return degrees * std::numbers::pi_v<float> / 180;
@@ -140,14 +141,12 @@ void BuildIntroductions(Scene& scene, RaceManager& race,
     auto& cut = scene.CreateObject(Indexed("courseIntro", i), &handle.gameObject());
     auto& director = cut.AddComponent<engine::TimelineDirector>();
     director.duration = content.courses[i].introSeconds;
-    const auto lift = static_cast<float>(i);
-    auto& camera = CameraObject(scene, Indexed("courseIntroCamera", i), &cut,
-                                {0, 0.5f + 0.1f * lift, -1.6f}, Facing(0, 13));
-    director.moves.push_back({&camera,
-                              0,
-                              director.duration,
-                              {0.25f * (lift - 1), 0.5f + 0.1f * lift, -1.6f},
-                              {0, 0.1f, -0.42f}});
+    // Each course swoops in from its own side.
+    const float side = 0.15f * (static_cast<float>(i) - 1);
+    const Vec3 from{side, 0.35f, -1.5f};
+    auto& camera =
+        CameraObject(scene, Indexed("courseIntroCamera", i), &cut, from, Facing(0, kIntroPitch));
+    director.moves.push_back({&camera, 0, director.duration, from, {0, 0.1f, -0.6f}});
     director.played.AddListener([manager] {
       if (manager) manager->SkipButtonHandler(true);
     });

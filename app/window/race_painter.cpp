@@ -108,19 +108,26 @@ void PaintFromBehind(const RunnerPen& pen, const RaceView::Runner& runner, float
   pen.Limb({0.0042f, 0.036f + bob}, {0.0034f, 0.0325f + bob}, 0.0016f, Darker(runner.silks, 0.15f));
 }
 
-// From ahead: chest, forelegs and head with its blaze, the jockey's face above.
+// From ahead: chest and forelegs, the jockey crouched behind the mane, and the head with its
+// blaze in front of both.
 void PaintFromAhead(const RunnerPen& pen, const RaceView::Runner& runner, float bob) {
   PaintLegs(pen, runner, runner.body, runner.bodyShade);
-  pen.Ellipse({0, 0.024f + bob}, {0.0066f, 0.0085f}, runner.body);
-  pen.Ellipse({0, 0.0385f + bob}, {0.0044f, 0.0052f}, runner.silks);
-  pen.Ellipse({0, 0.0435f + bob}, {0.0024f, 0.0024f}, kSkin);
-  pen.Ellipse({0, 0.0452f + bob}, {0.0027f, 0.0014f}, Darker(runner.silks, 0.25f));
-  pen.Limb({0, 0.034f + bob}, {0, 0.024f + bob}, 0.0042f, runner.bodyShade);
-  pen.Ellipse({0, 0.028f + bob}, {0.0028f, 0.0052f}, runner.body);
-  pen.Limb({0, 0.031f + bob}, {0, 0.025f + bob}, 0.001f, kBlaze);
-  pen.Triangle({-0.0026f, 0.0325f + bob}, {-0.0018f, 0.036f + bob}, {-0.0008f, 0.0328f + bob},
+  pen.Ellipse({0, 0.022f + bob}, {0.0062f, 0.008f}, runner.body);
+  pen.Ellipse({0, 0.037f + bob}, {0.0042f, 0.005f}, runner.silks);
+  pen.Limb({-0.0036f, 0.036f + bob}, {-0.0016f, 0.031f + bob}, 0.0015f,
+           Darker(runner.silks, 0.15f));
+  pen.Limb({0.0036f, 0.036f + bob}, {0.0016f, 0.031f + bob}, 0.0015f, Darker(runner.silks, 0.15f));
+  pen.Ellipse({0, 0.0432f + bob}, {0.0023f, 0.0023f}, kSkin);
+  pen.Ellipse({0, 0.0449f + bob}, {0.0026f, 0.0012f}, Darker(runner.silks, 0.25f));
+  pen.Ellipse({0, 0.0295f + bob}, {0.0032f, 0.0045f}, runner.bodyShade);
+  pen.Ellipse({0, 0.0262f + bob}, {0.0026f, 0.0058f}, runner.body);
+  pen.Ellipse({0, 0.0212f + bob}, {0.0021f, 0.0016f}, runner.bodyShade);
+  pen.Limb({0, 0.0305f + bob}, {0, 0.0235f + bob}, 0.0009f, kBlaze);
+  pen.Ellipse({-0.0017f, 0.0285f + bob}, {0.0005f, 0.0005f}, kHoof);
+  pen.Ellipse({0.0017f, 0.0285f + bob}, {0.0005f, 0.0005f}, kHoof);
+  pen.Triangle({-0.0024f, 0.0312f + bob}, {-0.0017f, 0.0345f + bob}, {-0.0009f, 0.0316f + bob},
                runner.bodyShade);
-  pen.Triangle({0.0026f, 0.0325f + bob}, {0.0018f, 0.036f + bob}, {0.0008f, 0.0328f + bob},
+  pen.Triangle({0.0024f, 0.0312f + bob}, {0.0017f, 0.0345f + bob}, {0.0009f, 0.0316f + bob},
                runner.bodyShade);
 }
 
