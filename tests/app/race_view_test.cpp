@@ -83,7 +83,8 @@ TEST_F(RaceViewTest, TheFollowCameraSeesThePlayerFromBehindAndTheLookBackFromAhe
   ASSERT_EQ(finger.Click(*Object("startRaceButton").GetComponent<engine::Button>()),
             engine::ClickOutcome::Clicked);
   Seconds(1);
-  const RaceView::Runner* behind = PlayerRunner(View());
+  const RaceView running = View();
+  const RaceView::Runner* behind = PlayerRunner(running);
   ASSERT_NE(behind, nullptr);
   EXPECT_TRUE(behind->facingAway);
   EXPECT_TRUE(behind->galloping);
