@@ -2,8 +2,7 @@
 
 #include <limits>
 
-#include "game/frontend/content_entry.h"
-#include "game/roster/content_json.h"
+#include "game/content_json.h"
 
 namespace furlong::frontend {
 namespace {
@@ -51,7 +50,7 @@ WheelItem ReadItem(const ContentEntry& entry, const std::vector<WheelCounter>& c
 
 DailyRewardsContent LoadDailyRewardsContent(const std::filesystem::path& contentFolder) {
   const auto file = contentFolder / "daily_rewards.json";
-  const nlohmann::json json = roster::ReadContentObject(file);
+  const nlohmann::json json = ReadContentObject(file);
   const ContentEntry root(file, json, "");
   root.Expect({"days", "wheel"});
   DailyRewardsContent content;

@@ -1,125 +1,71 @@
 #include "game/frontend/frontend_content.h"
 
-#include <initializer_list>
+#include <limits>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
-#include "game/roster/content_json.h"
+#include "game/content_json.h"
 
 namespace furlong::frontend {
 namespace {
 
 using Json = nlohmann::json;
-using roster::ContentError;
-using roster::Quoted;
 
 constexpr const char* kFileName = "frontend.json";
 
-// One JSON object of the file with the dotted path it sits at, so that every error names
-// the entry exactly ("mainMenu.privacyLink", "modeSelection.modes[2].scene").
-class Section {
- public:
-  Section(const std::filesystem::path& file, const Json& object, std::string path)
-      : _file(file), _object(object), _path(std::move(path)) {
-    if (!_object.is_object()) ContentError(_file, "entry " + Quoted(_path) + " must be an object");
-  }
-
-  // Rejects any member not named in `known`.
-  void Expect(std::initializer_list<std::string_view> known) const {
-    for (const auto& [name, value] : _object.items()) {
-      bool isKnown = false;
-      for (const auto expected : known) isKnown = isKnown || expected == name;
-      if (!isKnown) ContentError(_file, "unknown entry " + Quoted(Path(name)));
-    }
-  }
-
-  Section Object(std::string_view name) const { return {_file, Member(name), Path(name)}; }
-
-  std::string Text(std::string_view name) const { return TextAt(Member(name), Path(name)); }
-
-  std::string Link(std::string_view name) const {
-    std::string link = Text(name);
-    if (!link.starts_with("https://") && !link.starts_with("http://"))
-      ContentError(_file, "entry " + Quoted(Path(name)) + " must be an http or https link");
-    return link;
-  }
-
-  std::vector<std::string> Texts(std::string_view name) const {
-    std::vector<std::string> texts;
-    const Json& list = List(name);
-    for (size_t i = 0; i < list.size(); ++i) texts.push_back(TextAt(list[i], Element(name, i)));
-    return texts;
-  }
-
-  template <class Read>
-  auto Objects(std::string_view name, Read read) const {
-    std::vector<decltype(read(std::declval<const Section&>()))> entries;
-    const Json& list = List(name);
-    for (size_t i = 0; i < list.size(); ++i)
-      entries.push_back(read(Section(_file, list[i], Element(name, i))));
-    return entries;
-  }
-
-  void RequireCount(std::string_view name, size_t size, size_t count) const {
-    if (size != count)
-      ContentError(_file, "entry " + Quoted(Path(name)) + " must list exactly " +
-                              std::to_string(count) + " entries");
-  }
-
- private:
-  std::string Path(std::string_view name) const {
-    return _path.empty() ? std::string(name) : _path + "." + std::string(name);
-  }
-  std::string Element(std::string_view name, size_t index) const {
-    return Path(name) + "[" + std::to_string(index) + "]";
-  }
-
-  const Json& Member(std::string_view name) const {
-    const auto found = _object.find(name);
-    if (found == _object.end()) ContentError(_file, "entry " + Quoted(Path(name)) + " is missing");
-    return *found;
-  }
-
-  const Json& List(std::string_view name) const {
-    const Json& list = Member(name);
-    if (!list.is_array() || list.empty())
-      ContentError(_file, "entry " + Quoted(Path(name)) + " must be a list of at least one entry");
-    return list;
-  }
-
-  std::string TextAt(const Json& value, const std::string& path) const {
-    if (!value.is_string() || value.get_ref<const std::string&>().empty())
-      ContentError(_file, "entry " + Quoted(path) + " must be a non-empty text");
-    return value.get<std::string>();
-  }
-
-  const std::filesystem::path& _file;
-  const Json& _object;
-  std::string _path;
-};
-
-SplashContent ReadSplash(const Section& section) {
-  section.Expect({"title", "tagline", "musicClips"});
-  return {section.Text("title"), section.Text("tagline"), section.Texts("musicClips")};
+std::string Link(const ContentEntry& section, std::string_view name) {
+  std::string link = section.Text(name);
+  if (!link.starts_with("https://") && !link.starts_with("http://"))
+    section.Fail(name, "must be an http or https link");
+  return link;
 }
 
-MainMenuContent ReadMainMenu(const Section& section) {
+const Json& NonEmptyList(const ContentEntry& section, std::string_view name) {
+  const Json& list = section.List(name, 0, std::numeric_limits<size_t>::max());
+  if (list.empty()) section.Fail(name, "must be a list of at least one entry");
+  return list;
+}
+
+std::vector<std::string> Texts(const ContentEntry& section, std::string_view name) {
+  std::vector<std::string> texts;
+  const size_t count = NonEmptyList(section, name).size();
+  for (size_t i = 0; i < count; ++i) texts.push_back(section.TextElement(name, i));
+  return texts;
+}
+
+template <class Read>
+auto Objects(const ContentEntry& section, std::string_view name, Read read) {
+  std::vector<decltype(read(std::declval<const ContentEntry&>()))> entries;
+  const size_t count = NonEmptyList(section, name).size();
+  for (size_t i = 0; i < count; ++i) entries.push_back(read(section.Element(name, i)));
+  return entries;
+}
+
+SplashContent ReadSplash(const ContentEntry& section) {
+  section.Expect({"title", "tagline", "musicClips"});
+  return {section.Text("title"), section.Text("tagline"), Texts(section, "musicClips")};
+}
+
+MainMenuContent ReadMainMenu(const ContentEntry& section) {
   section.Expect(
       {"rateusLink", "moregamesLink", "privacyLink", "welcomeText", "playHint", "stableHint"});
-  return {section.Link("rateusLink"),  section.Link("moregamesLink"), section.Link("privacyLink"),
-          section.Text("welcomeText"), section.Text("playHint"),      section.Text("stableHint")};
+  return {Link(section, "rateusLink"), Link(section, "moregamesLink"), Link(section, "privacyLink"),
+          section.Text("welcomeText"), section.Text("playHint"),       section.Text("stableHint")};
 }
 
-ModeEntry ReadMode(const Section& section) {
+ModeEntry ReadMode(const ContentEntry& section) {
   section.Expect({"scene", "title", "blurb"});
   return {section.Text("scene"), section.Text("title"), section.Text("blurb")};
 }
 
-ModeSelectionContent ReadModeSelection(const Section& section) {
+ModeSelectionContent ReadModeSelection(const ContentEntry& section) {
   section.Expect({"modes", "comingSoonText", "playHint", "upgradeHint"});
-  ModeSelectionContent content{section.Objects("modes", ReadMode), section.Text("comingSoonText"),
+  ModeSelectionContent content{Objects(section, "modes", ReadMode), section.Text("comingSoonText"),
                                section.Text("playHint"), section.Text("upgradeHint")};
-  section.RequireCount("modes", content.modes.size(), kModeCount);
+  if (content.modes.size() != kModeCount)
+    section.Fail("modes", "must list exactly " + std::to_string(kModeCount) + " entries");
   return content;
 }
 
@@ -127,8 +73,8 @@ ModeSelectionContent ReadModeSelection(const Section& section) {
 
 FrontendContent LoadFrontendContent(const std::filesystem::path& contentFolder) {
   const auto file = contentFolder / kFileName;
-  const Json json = roster::ReadContentObject(file);
-  const Section root(file, json, "");
+  const Json json = ReadContentObject(file);
+  const ContentEntry root(file, json, "");
   root.Expect({"splash", "mainMenu", "modeSelection"});
   return {ReadSplash(root.Object("splash")), ReadMainMenu(root.Object("mainMenu")),
           ReadModeSelection(root.Object("modeSelection"))};

@@ -2,14 +2,13 @@
 
 #include <limits>
 
-#include "game/frontend/content_entry.h"
-#include "game/roster/content_json.h"
+#include "game/content_json.h"
 
 namespace furlong::frontend {
 
 std::vector<JockeyColor> LoadJockeyColors(const std::filesystem::path& contentFolder) {
   const auto file = contentFolder / "jockey_colors.json";
-  const nlohmann::json json = roster::ReadContentObject(file);
+  const nlohmann::json json = ReadContentObject(file);
   const ContentEntry root(file, json, "");
   root.Expect({"colors"});
   const size_t count = root.List("colors", 1, std::numeric_limits<size_t>::max()).size();

@@ -1,147 +1,93 @@
 #include "game/race/race_content.h"
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "game/roster/content_json.h"
+#include "game/content_json.h"
 
 namespace furlong::race {
 namespace {
 
 using Json = nlohmann::json;
 using Path = std::filesystem::path;
-using roster::Quoted;
 
 constexpr const char* kRaceFile = "race.json";
 
-// One object of the file; every fault names it.
-class Entry {
- public:
-  Entry(const Path& file, const Json& object, std::string where)
-      : _file(file), _object(object), _where(std::move(where)) {
-    if (!_object.is_object()) Fail("must be an object");
-  }
+float PositiveNumber(const ContentObject& entry, const Json& value, std::string_view name) {
+  if (!value.is_number() || !(value.get<double>() > 0))
+    entry.Fail("member " + Quoted(name) + " must hold numbers above 0");
+  return value.get<float>();
+}
 
-  void RejectUnknown(std::initializer_list<std::string_view> known) const {
-    for (const auto& [name, value] : _object.items()) {
-      bool isKnown = false;
-      for (const auto entry : known) isKnown = isKnown || entry == name;
-      if (!isKnown) Fail("has the unknown entry " + Quoted(name));
-    }
-  }
+float Positive(const ContentObject& entry, std::string_view name) {
+  return PositiveNumber(entry, entry.Member(name), name);
+}
 
-  const Json& Member(std::string_view name) const {
-    const auto found = _object.find(name);
-    if (found == _object.end()) Fail("lacks " + Quoted(name));
-    return *found;
-  }
+size_t Index(const ContentObject& entry, std::string_view name, size_t count) {
+  const Json& value = entry.Member(name);
+  if (!value.is_number_unsigned() || value.get<uint64_t>() >= count)
+    entry.Fail("member " + Quoted(name) + " must be a whole number from 0 below " +
+               std::to_string(count));
+  return value.get<size_t>();
+}
 
-  Entry Child(std::string_view name) const {
-    return Entry(_file, Member(name), Where() + " " + Quoted(name));
-  }
+const Json& ExactList(const ContentObject& entry, std::string_view name, size_t count) {
+  const Json& value = entry.Member(name);
+  if (!value.is_array() || value.size() != count)
+    entry.Fail("member " + Quoted(name) + " must be a list of " + std::to_string(count) +
+               " entries");
+  return value;
+}
 
-  float Positive(std::string_view name) const { return PositiveNumber(Member(name), name); }
+std::vector<float> Positives(const ContentObject& entry, std::string_view name, size_t count) {
+  std::vector<float> values;
+  for (const Json& value : ExactList(entry, name, count))
+    values.push_back(PositiveNumber(entry, value, name));
+  return values;
+}
 
-  size_t Index(std::string_view name, size_t count) const {
-    const Json& value = Member(name);
-    if (!value.is_number_unsigned() || value.get<uint64_t>() >= count)
-      Fail("member " + Quoted(name) + " must be a whole number from 0 below " +
-           std::to_string(count));
-    return value.get<size_t>();
-  }
+engine::Vec3 Size(const ContentObject& entry, std::string_view name) {
+  const std::vector<float> v = Positives(entry, name, 3);
+  return {v[0], v[1], v[2]};
+}
 
-  std::string Text(std::string_view name) const {
-    const Json& value = Member(name);
-    if (!value.is_string() || value.get_ref<const std::string&>().empty())
-      Fail("member " + Quoted(name) + " must be a non-empty text");
-    return value.get<std::string>();
-  }
+engine::Color Colour(const ContentObject& entry, const Json& value, std::string_view name) {
+  const auto colour = HexColour(value);
+  if (!colour) entry.Fail("member " + Quoted(name) + " must hold colours written #rrggbb");
+  return *colour;
+}
 
-  // A list of exactly `count` entries, or of at least `count` when `atLeast`.
-  const Json& List(std::string_view name, size_t count, bool atLeast = false) const {
-    const Json& value = Member(name);
-    if (!value.is_array() || (atLeast ? value.size() < count : value.size() != count))
-      Fail("member " + Quoted(name) + " must be a list of " + (atLeast ? "at least " : "") +
-           std::to_string(count) + " entries");
-    return value;
-  }
-
-  std::vector<float> Positives(std::string_view name, size_t count) const {
-    std::vector<float> values;
-    for (const Json& value : List(name, count)) values.push_back(PositiveNumber(value, name));
-    return values;
-  }
-
-  engine::Vec3 Size(std::string_view name) const {
-    const std::vector<float> v = Positives(name, 3);
-    return {v[0], v[1], v[2]};
-  }
-
-  engine::Color Colour(const Json& value, std::string_view name) const {
-    const std::string text = value.is_string() ? value.get<std::string>() : "";
-    const bool hex = text.size() == 7 && text[0] == '#' &&
-                     text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-    if (!hex) Fail("member " + Quoted(name) + " must hold colours written #rrggbb");
-    const auto channel = [&](size_t at) {
-      return static_cast<float>(std::stoi(text.substr(at, 2), nullptr, 16)) / 255;
-    };
-    return {channel(1), channel(3), channel(5), 1};
-  }
-
-  std::string Element(std::string_view list, size_t index) const {
-    return Where() + " " + Quoted(list) + "[" + std::to_string(index) + "]";
-  }
-
-  [[noreturn]] void Fail(const std::string& problem) const {
-    roster::ContentError(_file, Where() + " " + problem);
-  }
-
- private:
-  std::string Where() const { return _where.empty() ? "the file" : _where; }
-
-  float PositiveNumber(const Json& value, std::string_view name) const {
-    if (!value.is_number() || !(value.get<double>() > 0))
-      Fail("member " + Quoted(name) + " must hold numbers above 0");
-    return value.get<float>();
-  }
-
-  const Path& _file;
-  const Json& _object;
-  std::string _where;
-};
-
-RacerTuning ReadRacers(const Entry& entry) {
+RacerTuning ReadRacers(const ContentObject& entry) {
   entry.RejectUnknown({"maxStamina", "staminaConsumptionRate", "staminaRecoveryRate",
                        "breakingForce", "speedMultiplier", "strafeSpeed",
                        "opponentMaxStartingSpeeds"});
-  return {entry.Positive("maxStamina"),          entry.Positive("staminaConsumptionRate"),
-          entry.Positive("staminaRecoveryRate"), entry.Positive("breakingForce"),
-          entry.Positive("speedMultiplier"),     entry.Positive("strafeSpeed")};
+  return {Positive(entry, "maxStamina"),          Positive(entry, "staminaConsumptionRate"),
+          Positive(entry, "staminaRecoveryRate"), Positive(entry, "breakingForce"),
+          Positive(entry, "speedMultiplier"),     Positive(entry, "strafeSpeed")};
 }
 
-StartupMeterTuning ReadMeter(const Entry& entry) {
+StartupMeterTuning ReadMeter(const ContentObject& entry) {
   entry.RejectUnknown({"minStartingSpeed", "maxStartingSpeed", "startupMeterSpeed"});
-  const StartupMeterTuning meter{entry.Positive("minStartingSpeed"),
-                                 entry.Positive("maxStartingSpeed"),
-                                 entry.Positive("startupMeterSpeed")};
+  const StartupMeterTuning meter{Positive(entry, "minStartingSpeed"),
+                                 Positive(entry, "maxStartingSpeed"),
+                                 Positive(entry, "startupMeterSpeed")};
   if (meter.minStartingSpeed >= meter.maxStartingSpeed)
     entry.Fail("must have minStartingSpeed below maxStartingSpeed");
   return meter;
 }
 
-SensorTuning ReadSensor(const Entry& entry) {
+SensorTuning ReadSensor(const ContentObject& entry) {
   entry.RejectUnknown({"detectionDistanceFront", "detectionDistanceRight", "detectionDistanceLeft",
                        "detectionDistanceBack"});
-  return {entry.Positive("detectionDistanceFront"), entry.Positive("detectionDistanceRight"),
-          entry.Positive("detectionDistanceLeft"), entry.Positive("detectionDistanceBack")};
+  return {Positive(entry, "detectionDistanceFront"), Positive(entry, "detectionDistanceRight"),
+          Positive(entry, "detectionDistanceLeft"), Positive(entry, "detectionDistanceBack")};
 }
 
-FieldLayout ReadField(const Entry& entry) {
+FieldLayout ReadField(const ContentObject& entry) {
   entry.RejectUnknown({"laneSpacing", "playerLane", "horseSize", "railOffset", "runOut"});
-  FieldLayout field{entry.Positive("laneSpacing"), entry.Index("playerLane", kOpponentCount + 1),
-                    entry.Size("horseSize"), entry.Positive("railOffset"),
-                    entry.Positive("runOut")};
+  FieldLayout field{Positive(entry, "laneSpacing"), Index(entry, "playerLane", kOpponentCount + 1),
+                    Size(entry, "horseSize"), Positive(entry, "railOffset"),
+                    Positive(entry, "runOut")};
   // The outermost lanes' horses must stand clear of the rails.
   const float outerLane = field.laneSpacing * static_cast<float>(kOpponentCount) / 2;
   if (field.railOffset <= outerLane + field.horseSize.x / 2)
@@ -149,10 +95,10 @@ FieldLayout ReadField(const Entry& entry) {
   return field;
 }
 
-Course ReadCourse(const Entry& entry) {
+Course ReadCourse(const ContentObject& entry) {
   entry.RejectUnknown({"name", "introSeconds", "waypoints"});
-  Course course{entry.Text("name"), {}, entry.Positive("introSeconds")};
-  const Json& points = entry.List("waypoints", 2, true);
+  Course course{entry.Text("name"), {}, Positive(entry, "introSeconds")};
+  const Json& points = entry.List("waypoints", 2);
   for (size_t i = 0; i < points.size(); ++i) {
     const Json& point = points[i];
     if (!point.is_array() || point.size() != 2 || !point[0].is_number() || !point[1].is_number())
@@ -163,31 +109,32 @@ Course ReadCourse(const Entry& entry) {
   return course;
 }
 
-void ReadJockeyColours(const Entry& entry, RaceContent& content) {
+void ReadJockeyColours(const ContentObject& entry, RaceContent& content) {
   entry.RejectUnknown({"player", "opponents"});
-  content.playerJockeyColor = entry.Colour(entry.Member("player"), "player");
-  for (const Json& value : entry.List("opponents", kOpponentCount))
-    content.opponentJockeyColors.push_back(entry.Colour(value, "opponents"));
+  content.playerJockeyColor = Colour(entry, entry.Member("player"), "player");
+  for (const Json& value : ExactList(entry, "opponents", kOpponentCount))
+    content.opponentJockeyColors.push_back(Colour(entry, value, "opponents"));
 }
 
 }  // namespace
 
 RaceContent LoadRaceContent(const Path& contentFolder) {
   const Path file = contentFolder / kRaceFile;
-  const Json json = roster::ReadContentObject(file);
-  const Entry root(file, json, "");
+  const Json json = ReadContentObject(file);
+  const ContentObject root(file, json, "");
   root.RejectUnknown({"racers", "startupMeter", "sensor", "field", "jockeyColors", "courses"});
   RaceContent content;
-  const Entry racers = root.Child("racers");
+  const ContentObject racers = root.Child("racers");
   content.racers = ReadRacers(racers);
-  content.opponentMaxStartingSpeeds = racers.Positives("opponentMaxStartingSpeeds", kOpponentCount);
+  content.opponentMaxStartingSpeeds =
+      Positives(racers, "opponentMaxStartingSpeeds", kOpponentCount);
   content.startupMeter = ReadMeter(root.Child("startupMeter"));
   content.sensor = ReadSensor(root.Child("sensor"));
   content.field = ReadField(root.Child("field"));
   ReadJockeyColours(root.Child("jockeyColors"), content);
-  const Json& courses = root.List("courses", 1, true);
-  for (size_t i = 0; i < courses.size(); ++i)
-    content.courses.push_back(ReadCourse(Entry(file, courses[i], root.Element("courses", i))));
+  const size_t courses = root.List("courses", 1).size();
+  for (size_t i = 0; i < courses; ++i)
+    content.courses.push_back(ReadCourse(root.Element("courses", i)));
   return content;
 }
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "game/roster/content_json.h"
+#include "game/content_json.h"
 
 namespace furlong::roster {
 namespace {
@@ -51,7 +51,7 @@ std::vector<std::string> NameTable(const Path& file, const Json& object, std::st
   std::vector<std::string> names;
   const Json& table = Table(file, object, name);
   for (size_t i = 0; i < table.size(); ++i) {
-    if (!table[i].is_string() || table[i].get_ref<const std::string&>().empty())
+    if (!IsNonEmptyText(table[i]))
       ContentError(file, Element(name, i) + " must be a non-empty text");
     names.push_back(table[i].get<std::string>());
   }
@@ -83,8 +83,7 @@ Coat ReadCoat(const Path& file, const Json& entry, const std::string& where) {
   const std::string at = where + " member ";
   RejectUnknownEntries(file, entry, {"name", "color", "shade"}, where + ": ");
   const Json& name = Member(file, entry, "name", at);
-  if (!name.is_string() || name.get_ref<const std::string&>().empty())
-    ContentError(file, at + "\"name\" must be a non-empty text");
+  if (!IsNonEmptyText(name)) ContentError(file, at + "\"name\" must be a non-empty text");
   const Json& colour = Member(file, entry, "color", at);
   const auto parsed = colour.is_string() ? ParseColour(colour.get<std::string>()) : std::nullopt;
   if (!parsed) ContentError(file, at + "\"color\" must be a colour written as \"#RRGGBB\"");

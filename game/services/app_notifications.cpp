@@ -1,12 +1,9 @@
 #include "game/services/app_notifications.h"
 
-#include "game/roster/content_json.h"
+#include "game/content_json.h"
 
 namespace furlong::services {
 namespace {
-
-using roster::ContentError;
-using roster::Quoted;
 
 constexpr const char* kEntry = "Notifications";
 
@@ -14,7 +11,7 @@ constexpr const char* kEntry = "Notifications";
 
 AppNotifications LoadAppNotifications(const std::filesystem::path& contentFolder) {
   const auto file = contentFolder / "notifications.json";
-  const auto json = roster::ReadContentObject(file);
+  const auto json = ReadContentObject(file);
   for (const auto& [name, value] : json.items())
     if (name != kEntry) ContentError(file, "unknown entry " + Quoted(name));
   const auto list = json.find(kEntry);

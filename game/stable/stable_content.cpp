@@ -4,15 +4,10 @@
 #include <limits>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-#include "game/roster/content_json.h"
+#include "game/content_json.h"
 
 namespace furlong::stable {
 namespace {
-
-using roster::ContentError;
-using roster::Quoted;
 
 constexpr const char* kStableFile = "stable.json";
 
@@ -74,7 +69,7 @@ StableTexts Texts(const std::filesystem::path& file, const nlohmann::json& root)
   StableTexts result;
   for (const TextEntry& entry : kTextEntries) {
     const auto& text = Member(file, texts, entry.name);
-    if (!text.is_string() || text.get_ref<const std::string&>().empty())
+    if (!IsNonEmptyText(text))
       ContentError(file, "entry \"texts\"." + Quoted(entry.name) + " must be a non-empty text");
     result.*entry.field = text.get<std::string>();
   }
@@ -85,7 +80,7 @@ StableTexts Texts(const std::filesystem::path& file, const nlohmann::json& root)
 
 StableContent LoadStableContent(const std::filesystem::path& contentFolder) {
   const auto file = contentFolder / kStableFile;
-  const nlohmann::json root = roster::ReadContentObject(file);
+  const nlohmann::json root = ReadContentObject(file);
   return {SlotPrices(file, root), Texts(file, root)};
 }
 
