@@ -9,6 +9,9 @@
 #include "engine/path.h"
 #include "engine/physics.h"
 #include "engine/render.h"
+#include "game/content_path.h"
+#include "game/frontend/apply_selected_color.h"
+#include "game/frontend/jockey_colors.h"
 #include "game/race/racer.h"
 #include "game/race/racer_detector.h"
 #include "game/race/rail_guards.h"
@@ -116,7 +119,8 @@ struct BuiltRacer {
 // The cart rides the path; the racer object is the horse with its jockey and its sensor, set
 // in its lane across the cart.
 BuiltRacer BuildRacer(Scene& scene, const RacerSpec& spec, const RaceContent& content,
-                      const std::shared_ptr<engine::Material>& coat) {
+                      const std::shared_ptr<engine::Material>& coat,
+                      const std::vector<engine::Color>& jockeyPalette) {
   auto& cart = scene.CreateObject(spec.name + "Cart");
   auto& dolly = cart.AddComponent<engine::DollyCart>();
   furlong::race::RailGuards& rails = AddRails(scene, cart, spec.name, content);
@@ -142,7 +146,6 @@ BuiltRacer BuildRacer(Scene& scene, const RacerSpec& spec, const RaceContent& co
   racer.breakingForce = content.racers.breakingForce;
   racer.speedMultiplier = content.racers.speedMultiplier;
   racer.strafeSpeed = content.racers.strafeSpeed;
-  racer.jockeyColor = spec.jockey;
 
   auto& sensor = object.AddComponent<furlong::race::RacerDetector>();
   sensor.SetRacer(racer);
@@ -159,6 +162,11 @@ BuiltRacer BuildRacer(Scene& scene, const RacerSpec& spec, const RaceContent& co
   auto& silks =
       AddLook(scene, model.gameObject(), spec.name + "Jockey", engine::kJockeyMesh, spec.jockey);
   racer.jockeySilks = &silks;
+  // The player rides in the colour bought in the shop; the others in random shop colours.
+  auto& paint = silks.gameObject().AddComponent<furlong::frontend::ApplySelectedColor>();
+  paint.meshes = {&silks};
+  paint.applyRandom = spec.isAI;
+  paint.colors = jockeyPalette;
   racer.jockeyAnimator = &silks.gameObject().AddComponent<engine::Animator>();
   return {racer, model};
 }
@@ -171,11 +179,13 @@ void BuildRacers(Scene& scene, RaceManager& race, const RaceContent& content,
     return (static_cast<float>(lane) - static_cast<float>(furlong::race::kOpponentCount) / 2) *
            content.field.laneSpacing;
   };
+  const std::vector<engine::Color> jockeyPalette =
+      furlong::frontend::Palette(furlong::frontend::LoadJockeyColors(furlong::ContentFolder()));
   const BuiltRacer built =
       BuildRacer(scene,
                  {"racerPlayer", "playerMaterialChanger", false,
                   laneOffset(content.field.playerLane), content.playerJockeyColor, 0},
-                 content, coat);
+                 content, coat, jockeyPalette);
   Racer& player = built.racer;
   race.racerPlayer = &player;
   race.playerMaterialChanger = &built.model;
@@ -193,7 +203,7 @@ void BuildRacers(Scene& scene, RaceManager& race, const RaceContent& content,
         BuildRacer(scene,
                    {Indexed("racerAI", i), Indexed("aiHorseMaterial", i), true, laneOffset(lane),
                     content.opponentJockeyColors[i], content.opponentMaxStartingSpeeds[i]},
-                   content, coat);
+                   content, coat, jockeyPalette);
     race.racerAI.emplace_back(opponent.racer);
     race.aiHorseMaterial.emplace_back(opponent.model);
   }

@@ -45,7 +45,6 @@ void Racer::SetHorseStats(const roster::HorseData& horse) {
 
 void Racer::Start() {
   Initialize();
-  SetJockeyColor(jockeyColor);
 }
 
 // Uses the scene's maxStamina: the horse's stats arrive later, with the race set-up. A
@@ -155,12 +154,6 @@ void Racer::DeactivateCamera() {
 
 void Racer::SetPath(engine::Path& path) {
   if (racerDollyCart) racerDollyCart->path = &path;
-}
-
-void Racer::SetJockeyColor(engine::Color color) {
-  jockeyColor = color;
-  if (!jockeySilks) return;
-  if (engine::Material* silks = jockeySilks->material()) silks->color = color;
 }
 
 float Racer::FrontRacerSpeed() const {

@@ -41,9 +41,8 @@ class Racer : public engine::Component {
   float strafeSpeed = 0;
   engine::Ref<engine::GameObject> speedTrail;
   engine::Ref<engine::GameObject> frontCam, leftCam, rightCam, backCam;
-  // The jockey's silks, which take jockeyColor when the racer starts.
+  // The jockey's silks; the jockey-colour painter on the jockey dresses them.
   engine::Ref<engine::Renderer> jockeySilks;
-  engine::Color jockeyColor;
 
   // Scales the horse's skills into racer units; the scene values stay.
   void SetHorseStats(const roster::HorseData& horse);
@@ -69,7 +68,6 @@ class Racer : public engine::Component {
 
   void DeactivateCamera();
   void SetPath(engine::Path& path);
-  void SetJockeyColor(engine::Color color);
 
   bool raceStarted() const { return _raceStarted; }
   bool isSprinting() const { return _isSprinting; }

@@ -9,6 +9,8 @@
 #include "engine/render.h"
 #include "engine/ui_input.h"
 #include "engine/world.h"
+#include "game/content_path.h"
+#include "game/frontend/jockey_colors.h"
 #include "game/race/racer.h"
 #include "game/roster/roster.h"
 #include "scenes/gameplay_scene.h"
@@ -72,7 +74,9 @@ TEST_F(RaceViewTest, TheFieldShowsInItsSilksWithThePlayerMarked) {
   EXPECT_EQ(std::ranges::count_if(view.runners, &RaceView::Runner::isPlayer), 1);
   const RaceView::Runner* player = PlayerRunner(view);
   ASSERT_NE(player, nullptr);
-  EXPECT_EQ(player->silks, Player().jockeyColor);
+  // A fresh install rides in the shop's first colour.
+  EXPECT_EQ(player->silks, furlong::frontend::Palette(
+                               furlong::frontend::LoadJockeyColors(furlong::ContentFolder()))[0]);
   EXPECT_TRUE(std::ranges::is_sorted(view.runners, std::greater<>(), &RaceView::Runner::depth));
   EXPECT_GT(view.horizon, 0);
   EXPECT_LT(view.horizon, engine::kCanvasSize.y);

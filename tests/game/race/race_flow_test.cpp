@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/audio.h"
 #include "engine/path.h"
 #include "engine/timeline.h"
+#include "game/content_path.h"
 #include "game/frontend/bgm_controller.h"
+#include "game/frontend/jockey_colors.h"
 #include "tests/game/race/race_scene_fixture.h"
 
 namespace furlong::race {
@@ -52,6 +55,19 @@ TEST_F(RaceFlowTest, SetUpRacesTheChosenHorseAgainstSevenOpponentsOfTheTiersClas
   EXPECT_TRUE(Shown("SkipButton"));
   const float line = race.tiers[2].races[1].trackLength / engine::kMetresPerPathUnit;
   EXPECT_NEAR(path->FindClosestDistance(Object("finishLine").WorldPosition()), line, 1e-3f);
+}
+
+TEST_F(RaceFlowTest, ThePlayersJockeyWearsTheColourBoughtInTheShop) {
+  const auto palette = frontend::Palette(frontend::LoadJockeyColors(ContentFolder()));
+  ASSERT_GT(palette.size(), 3u);
+  world.prefs().SetInt("currentPlayerColor", 3);
+  Choose(0, 0);
+  Visit();
+  EXPECT_EQ(Player().jockeySilks->material()->color, palette[3]);
+  for (size_t i = 0; i < 7; ++i) {
+    const engine::Color worn = Opponent(i).jockeySilks->material()->color;
+    EXPECT_NE(std::find(palette.begin(), palette.end(), worn), palette.end()) << i;
+  }
 }
 
 TEST_F(RaceFlowTest, WithoutAMusicPlayerSetUpLogsBgmNotFoundAndCarriesOn) {
