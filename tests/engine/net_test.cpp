@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -14,6 +11,7 @@
 
 #include "engine/net.h"
 #include "tests/engine/world_fixture.h"
+#include "tests/support/loopback_http.h"
 
 namespace {
 
@@ -27,18 +25,18 @@ const std::string kOkBody("furlong\0bytes", 13);
 class LoopbackServer {
  public:
   LoopbackServer() {
-    _server.Get("/ok", [](const httplib::Request&, httplib::Response& res) {
+    _http.Routes().Get("/ok", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(kOkBody, "application/octet-stream");
     });
-    _server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+    _http.Routes().Get("/missing", [](const httplib::Request&, httplib::Response& res) {
       res.status = 404;
       res.set_content("no such page", "text/plain");
     });
-    _server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+    _http.Routes().Get("/big", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(kBigBody, 'x'), "text/plain");
     });
     // No length in advance: only the write callback can stop it.
-    _server.Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
+    _http.Routes().Get("/big-chunked", [](const httplib::Request&, httplib::Response& res) {
       res.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
         const std::string piece(256, 'y');
         for (size_t sent = 0; sent < kBigBody; sent += piece.size())
@@ -47,60 +45,36 @@ class LoopbackServer {
         return true;
       });
     });
-    _server.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
+    _http.Routes().Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
       slowStarted = true;
       for (int i = 0; i < 1000 && !_released; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
       res.set_content("late", "text/plain");
     });
-    _server.Get("/redirect",
-                [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
-    _server.Get("/redirect-ftp", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_redirect("ftp://127.0.0.1:" + std::to_string(_port) + "/ok");
+    _http.Routes().Get("/redirect", [](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("/ok");
     });
-    _server.Get("/redirect-loop", [](const httplib::Request&, httplib::Response& res) {
+    _http.Routes().Get("/redirect-ftp", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("ftp://127.0.0.1:" + std::to_string(_http.Port()) + "/ok");
+    });
+    _http.Routes().Get("/redirect-loop", [](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("/redirect-loop");
     });
-    // One request per connection, so no server thread waits on a connection curl keeps open.
-    _server.set_keep_alive_max_count(1);
-    _port = _server.bind_to_any_port("127.0.0.1");
-    _thread = std::thread([this] { _server.listen_after_bind(); });
+    _http.Start();
   }
 
-  ~LoopbackServer() {
-    _released = true;
-    // stop() does nothing until the accept loop runs.
-    for (int i = 0; i < 500 && !_server.is_running(); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    _server.stop();
-    _thread.join();
-  }
+  // Lets a slow reply finish so that the server can stop.
+  ~LoopbackServer() { _released = true; }
 
-  std::string Url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(_port) + path;
-  }
+  std::string Url(const std::string& path) const { return _http.Url(path); }
 
   std::atomic<bool> slowStarted = false;
 
  private:
-  httplib::Server _server;
-  int _port = 0;
   std::atomic<bool> _released = false;
-  std::thread _thread;
+  // Last, so that it stops before what its handlers use goes.
+  testing_support::LoopbackHttp _http;
 };
-
-// A loopback port with nothing listening: bound once, then closed.
-int RefusingPort() {
-  const int sock = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  getsockname(sock, reinterpret_cast<sockaddr*>(&address), &length);
-  close(sock);
-  return ntohs(address.sin_port);
-}
 
 struct Host : engine::Component {};
 
@@ -158,8 +132,9 @@ TEST_F(NetTest, AnswersEveryOutcomeAsAResponse) {
       {"body above the cap", server.Url("/big"), 5, kCap, false, 200, "", tooLarge},
       {"chunked body above the cap", server.Url("/big-chunked"), 5, kCap, false, 200, "", tooLarge},
       {"slow reply", server.Url("/slow"), 0.2, kCap, false, 0, "", "Request timed out"},
-      {"refused port", "http://127.0.0.1:" + std::to_string(RefusingPort()) + "/ok", 5, kCap, false,
-       0, "", ""},
+      {"refused port",
+       "http://127.0.0.1:" + std::to_string(testing_support::RefusingPort()) + "/ok", 5, kCap,
+       false, 0, "", ""},
       {"redirect to ftp", server.Url("/redirect-ftp"), 5, kCap, false, 302, "",
        "\"ftp\" not supported"},
       {"endless redirects", server.Url("/redirect-loop"), 5, kCap, false, 302, "", "redirects"},

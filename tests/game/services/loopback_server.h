@@ -1,12 +1,11 @@
 #pragma once
 
-#include <httplib.h>
-
 #include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "tests/support/loopback_http.h"
 
 namespace furlong::services {
 
@@ -15,7 +14,6 @@ namespace furlong::services {
 class LoopbackServer {
  public:
   LoopbackServer();
-  ~LoopbackServer();
   LoopbackServer(const LoopbackServer&) = delete;
   LoopbackServer& operator=(const LoopbackServer&) = delete;
 
@@ -31,12 +29,11 @@ class LoopbackServer {
     int status = 200;
   };
 
-  httplib::Server _server;
-  int _port = 0;
   mutable std::mutex _mutex;
   std::map<std::string, Reply> _replies;
   std::vector<std::string> _received;
-  std::thread _thread;
+  // Last, so that it stops before what its handler uses goes.
+  testing_support::LoopbackHttp _http;
 };
 
 // A loopback address where nothing listens.
