@@ -2,21 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/log.h"
 #include "engine/ui.h"
 #include "engine/ui_input.h"
-#include "engine/world.h"
 #include "game/roster/horse_data.h"
-#include "game/roster/roster.h"
 #include "game/services/vel_analytics.h"
 #include "scenes/derby_scene.h"
 #include "scenes/scene_names.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/scene_fixture.h"
 
 namespace furlong::derby {
 
@@ -36,9 +32,8 @@ inline roster::HorseData StableHorse(std::string name, int32_t horseClass = 0, i
 // The real "Derby" scene over a fresh data folder, played through the pointer a person uses.
 // The scenes it leaves for are empty stand-ins, and the analytics service lives in the
 // persistent scene, as the splash leaves it.
-class DerbySceneTest : public ::testing::Test {
+class DerbySceneTest : public testing_support::ActiveSceneFixture {
  protected:
-  static constexpr double kFrame = 1.0 / 60;
   // Covers the loading overlay after the start-up and after a panel change.
   static constexpr double kSettle = 0.6;
 
@@ -49,36 +44,11 @@ class DerbySceneTest : public ::testing::Test {
     world.CreateObject("Services").AddComponent<services::VelAnalytics>();
   }
 
-  // Writes the horses' save files the way the stable adds horses.
-  void Own(std::vector<roster::HorseData> horses) {
-    roster::Roster roster(folder.Path());
-    roster.SortHorses();
-    for (auto& horse : horses) roster.AddHorse(horse);
-  }
-
   // Loads the scene and waits out its start-up.
   void Visit() {
     world.LoadScene(scenes::kDerby);
     Seconds(kSettle);
   }
-
-  void Seconds(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) world.Frame(kFrame);
-  }
-
-  engine::GameObject& Object(std::string_view name) const {
-    engine::GameObject* object = world.ActiveScene()->Find(name);
-    if (!object) throw std::runtime_error("no object named " + std::string(name));
-    return *object;
-  }
-  template <class T>
-  T& Part(std::string_view name) const {
-    T* part = Object(name).GetComponent<T>();
-    if (!part) throw std::runtime_error(std::string(name) + " lacks the component");
-    return *part;
-  }
-  bool Shown(std::string_view name) const { return Object(name).activeInHierarchy(); }
-  const std::string& TextOf(std::string_view name) const { return Part<engine::Label>(name).text; }
 
   engine::ClickOutcome TryClick(std::string_view name) {
     return pointer.Click(Part<engine::Button>(name));
@@ -93,11 +63,6 @@ class DerbySceneTest : public ::testing::Test {
     return log.Contains("Analytics event: " + std::string(event));
   }
   int32_t Pref(std::string_view key) { return world.prefs().GetInt(key, -1); }
-
-  engine::LogCapture log;
-  testing_support::TempFolder folder;
-  engine::World world{engine::WorldSettings{.dataFolder = folder.Path()}};
-  engine::UiPointer pointer{world};
 };
 
 }  // namespace furlong::derby

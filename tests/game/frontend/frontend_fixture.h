@@ -6,38 +6,25 @@
 #include <string>
 #include <string_view>
 
-#include "engine/log.h"
 #include "engine/ui_input.h"
-#include "engine/world.h"
 #include "scenes/register_scenes.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/scene_fixture.h"
 
 namespace furlong::frontend {
 
-// Every scene of the game over a fresh data folder, stepped at 60 frames a second and played
-// through the pointer a person uses.
-class FrontendTest : public ::testing::Test {
+// Every scene of the game over a fresh data folder.
+class FrontendTest : public testing_support::SceneFixture {
  protected:
-  static constexpr double kFrame = 1.0 / 60;
   // A screen initialises half a second after its scene starts; a few frames more for margin.
   static constexpr double kStartUpSeconds = 0.6;
 
   FrontendTest() { scenes::RegisterAllScenes(world); }
-
-  void Seconds(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) world.Frame(kFrame);
-  }
 
   // Loads the scene and waits until its controller has initialised behind the overlay.
   void Open(const std::string& scene) {
     world.LoadScene(scene);
     ASSERT_EQ(world.sceneLoadError(), "");
     Seconds(kStartUpSeconds);
-  }
-
-  std::string SceneName() const {
-    const engine::Scene* scene = world.ActiveScene();
-    return scene ? scene->name() : "";
   }
 
   // An object of the running scene or of the persistent one, shown or hidden.
@@ -68,12 +55,6 @@ class FrontendTest : public ::testing::Test {
 
   int32_t Pref(std::string_view key) { return world.prefs().GetInt(key); }
   void SetPref(std::string_view key, int32_t value) { world.prefs().SetInt(key, value); }
-
-  testing_support::TempFolder folder;
-  // Outlives the world: components may still log while it shuts down.
-  engine::LogCapture log;
-  engine::World world{engine::WorldSettings{.dataFolder = folder.Path()}};
-  engine::UiPointer pointer{world};
 };
 
 }  // namespace furlong::frontend

@@ -4,23 +4,21 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/files.h"
-#include "engine/log.h"
 #include "engine/sdk/analytics.h"
 #include "engine/ui_input.h"
-#include "engine/world.h"
 #include "game/progress/pref_key.h"
 #include "game/progress/pref_keys.h"
 #include "game/roster/horses_data_manager.h"
-#include "game/roster/roster.h"
 #include "game/services/adds_calling.h"
 #include "game/services/event_name_filter.h"
 #include "game/services/vel_analytics.h"
 #include "game/stable/horse_stable.h"
 #include "scenes/register_scenes.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/scene_fixture.h"
 
 namespace furlong::stable {
 
@@ -45,10 +43,8 @@ inline roster::HorseData Adult(std::string name, std::array<float, 5> skills, in
 
 // The real "HorseStable" scene over a fresh data folder, with the services of the first scene,
 // played through the pointer a person uses at 60 frames a second.
-class StableSceneTest : public ::testing::Test {
+class StableSceneTest : public testing_support::SceneFixture {
  protected:
-  static constexpr double kFrame = 1.0 / 60;
-
   StableSceneTest() {
     scenes::RegisterAllScenes(world);
     auto& services = world.CreateObject("services");
@@ -58,10 +54,8 @@ class StableSceneTest : public ::testing::Test {
 
   // Owned horses as earlier visits left them, with their slots unlocked and occupied.
   void OwnHorses(std::vector<roster::HorseData> horses, int32_t extraUnlockedSlots = 0) {
-    roster::Roster earlier(folder.Path());
-    earlier.SortHorses();
-    for (auto& horse : horses) earlier.AddHorse(horse);
     const auto count = static_cast<int32_t>(horses.size());
+    Own(std::move(horses));
     SetPref(progress::kStableSlotsUnlocked, count + extraUnlockedSlots);
     SetPref(progress::kStableSlotsConsumed, count);
   }
@@ -74,10 +68,6 @@ class StableSceneTest : public ::testing::Test {
     manager = roster::HorsesDataManager::Instance();
     ASSERT_NE(stable, nullptr);
     ASSERT_NE(manager, nullptr);
-  }
-
-  void Seconds(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) world.Frame(kFrame);
   }
 
   // The scene's object of that name, shown or not.
@@ -150,10 +140,6 @@ class StableSceneTest : public ::testing::Test {
     SetPref(progress::kShowAds, 0);
   }
 
-  testing_support::TempFolder folder;
-  engine::LogCapture log;
-  engine::World world{engine::WorldSettings{.dataFolder = folder.Path()}};
-  engine::UiPointer pointer{world};
   HorseStable* stable = nullptr;
   roster::HorsesDataManager* manager = nullptr;
 };
