@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
 #include "game/services/adds_calling.h"
+#include "game/services/ih_ads_manager.h"
 #include "game/services/service_instance.h"
 
 namespace furlong::services {
@@ -33,6 +34,19 @@ engine::Routine Adds::StartUp() {
 Adds::BannerType CurrentBannerType() {
   const Adds* adds = Adds::Instance();
   return adds ? adds->Banner : Adds::BannerType::None;
+}
+
+void ShowCurrentInHouseBanner() {
+  switch (CurrentBannerType()) {
+    case Adds::BannerType::TopBanner:
+      ShowInHouse(&IH_AdsManager::TopBanner);
+      break;
+    case Adds::BannerType::SmartBanner:
+      ShowInHouse(&IH_AdsManager::SmartBanner);
+      break;
+    case Adds::BannerType::None:
+      break;
+  }
 }
 
 }  // namespace furlong::services

@@ -35,4 +35,7 @@ class Adds : public engine::Component {
 // The banner kind of the running settings component; None without one.
 Adds::BannerType CurrentBannerType();
 
+// Shows the in-house banner of the current kind; nothing for None.
+void ShowCurrentInHouseBanner();
+
 }  // namespace furlong::services

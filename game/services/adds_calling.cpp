@@ -109,17 +109,7 @@ void AddsCalling::SetCanShowAppOpen(bool allowed) {
 }
 
 void AddsCalling::ShowBanner() {
-  if (NoAdsPurchased()) return;
-  switch (CurrentBannerType()) {
-    case Adds::BannerType::TopBanner:
-      ShowInHouse(&IH_AdsManager::TopBanner);
-      break;
-    case Adds::BannerType::SmartBanner:
-      ShowInHouse(&IH_AdsManager::SmartBanner);
-      break;
-    case Adds::BannerType::None:
-      break;
-  }
+  if (!NoAdsPurchased()) ShowCurrentInHouseBanner();
 }
 
 void AddsCalling::ShowNativeAd() {

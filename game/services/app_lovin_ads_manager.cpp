@@ -55,10 +55,12 @@ void AppLovinAdsManager::Init() {
   Logger("Initializing");
 }
 
-void AppLovinAdsManager::InitializeInterstitialAds() {
+// Both full-screen kinds log their loads and errors and reload after each show.
+void AppLovinAdsManager::AttachFullScreenHandlers(engine::sdk::FullScreenAdEvents& events,
+                                                  std::string loadedText) {
   const engine::Ref<AppLovinAdsManager> self(this);
-  auto& events = _sdk->interstitial;
-  events.onLoaded.AddListener([](const std::string&) { engine::Log("Loaded Inter"); });
+  events.onLoaded.AddListener(
+      [loadedText = std::move(loadedText)](const std::string&) { engine::Log(loadedText); });
   events.onLoadFailed.AddListener(
       [](const std::string&, const AdError& error) { LogError(error); });
   events.onDisplayed.AddListener([self](const std::string&) {
@@ -71,26 +73,16 @@ void AppLovinAdsManager::InitializeInterstitialAds() {
   events.onHidden.AddListener([self](const std::string&) {
     if (self) self->LoadAds();
   });
+}
+
+void AppLovinAdsManager::InitializeInterstitialAds() {
+  AttachFullScreenHandlers(_sdk->interstitial, "Loaded Inter");
   LoadInterstitial();
 }
 
 // The reward event is left alone: a screen pays when it asks for the ad.
 void AppLovinAdsManager::InitializeRewardedAds() {
-  const engine::Ref<AppLovinAdsManager> self(this);
-  auto& events = _sdk->rewarded;
-  events.onLoaded.AddListener([](const std::string&) { engine::Log("Loaded Rewarded"); });
-  events.onLoadFailed.AddListener(
-      [](const std::string&, const AdError& error) { LogError(error); });
-  events.onDisplayed.AddListener([self](const std::string&) {
-    if (self) self->OnFullScreenAdDisplayed();
-  });
-  events.onDisplayFailed.AddListener([self](const std::string&, const AdError& error) {
-    LogError(error);
-    if (self) self->LoadAds();
-  });
-  events.onHidden.AddListener([self](const std::string&) {
-    if (self) self->LoadAds();
-  });
+  AttachFullScreenHandlers(_sdk->rewarded, "Loaded Rewarded");
   LoadRewardedAd();
 }
 
@@ -197,16 +189,7 @@ void AppLovinAdsManager::AttachMRecHandlers() {
 
 engine::Routine AppLovinAdsManager::ShowInHouseBanner() {
   co_await engine::WaitRealSeconds(kInHouseStandInSeconds);
-  switch (CurrentBannerType()) {
-    case Adds::BannerType::TopBanner:
-      ShowInHouse(&IH_AdsManager::TopBanner);
-      break;
-    case Adds::BannerType::SmartBanner:
-      ShowInHouse(&IH_AdsManager::SmartBanner);
-      break;
-    case Adds::BannerType::None:
-      break;
-  }
+  ShowCurrentInHouseBanner();
 }
 
 engine::Routine AppLovinAdsManager::ShowInHouseRectangle() {

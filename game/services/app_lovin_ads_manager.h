@@ -61,6 +61,7 @@ class AppLovinAdsManager : public engine::Component {
 
  private:
   void Init();
+  void AttachFullScreenHandlers(engine::sdk::FullScreenAdEvents& events, std::string loadedText);
   void InitializeInterstitialAds();
   void InitializeRewardedAds();
   void AttachBannerHandlers();
