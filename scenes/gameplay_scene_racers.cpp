@@ -118,17 +118,17 @@ struct BuiltRacer {
 
 // The cart rides the path; the racer object is the horse with its jockey and its sensor, set
 // in its lane across the cart.
-BuiltRacer BuildRacer(Scene& scene, const RacerSpec& spec, const RaceContent& content,
+BuiltRacer BuildRacer(Scene& scene, const RacerSpec& plan, const RaceContent& content,
                       const std::shared_ptr<engine::Material>& coat,
                       const std::vector<engine::Color>& jockeyPalette) {
-  auto& cart = scene.CreateObject(spec.name + "Cart");
+  auto& cart = scene.CreateObject(plan.name + "Cart");
   auto& dolly = cart.AddComponent<engine::DollyCart>();
-  furlong::race::RailGuards& rails = AddRails(scene, cart, spec.name, content);
+  furlong::race::RailGuards& rails = AddRails(scene, cart, plan.name, content);
 
-  auto& object = scene.CreateObject(spec.name, &cart);
-  object.localPosition = {spec.lane, 0, 0};
+  auto& object = scene.CreateObject(plan.name, &cart);
+  object.localPosition = {plan.lane, 0, 0};
   object.layer = kSensorLayer;
-  object.tag = spec.isAI ? kOpponentTag : std::string(race_look::kPlayerTag);
+  object.tag = plan.isAI ? kOpponentTag : std::string(race_look::kPlayerTag);
   auto& sensorBox = object.AddComponent<engine::Collider>();
   sensorBox.shape = engine::ColliderShape::kBox;
   sensorBox.size = content.field.horseSize;
@@ -136,10 +136,10 @@ BuiltRacer BuildRacer(Scene& scene, const RacerSpec& spec, const RaceContent& co
 
   rails.horse = &object;
   auto& racer = object.AddComponent<Racer>();
-  racer.is_AI = spec.isAI;
+  racer.is_AI = plan.isAI;
   racer.racerDollyCart = &dolly;
   racer.racerMesh = &object;
-  racer.maxStartingSpeed = spec.maxStartingSpeed;
+  racer.maxStartingSpeed = plan.maxStartingSpeed;
   racer.maxStamina = content.racers.maxStamina;
   racer.staminaConsumptionRate = content.racers.staminaConsumptionRate;
   racer.staminaRecoveryRate = content.racers.staminaRecoveryRate;
@@ -156,16 +156,16 @@ BuiltRacer BuildRacer(Scene& scene, const RacerSpec& spec, const RaceContent& co
   sensor.opponentRacer = engine::LayerBit(kSensorLayer) | engine::LayerBit(kRailLayer);
   racer.racerDetector = &sensor;
 
-  auto& model = furlong::roster::BuildHorseModel(scene, spec.modelName, &object, coat);
+  auto& model = furlong::roster::BuildHorseModel(scene, plan.modelName, &object, coat);
   racer.horseAnimator = &model.gameObject().AddComponent<engine::Animator>();
   // Beside the body, where the window looks for a horse's rider.
   auto& silks =
-      AddLook(scene, model.gameObject(), spec.name + "Jockey", engine::kJockeyMesh, spec.jockey);
+      AddLook(scene, model.gameObject(), plan.name + "Jockey", engine::kJockeyMesh, plan.jockey);
   racer.jockeySilks = &silks;
   // The player rides in the colour bought in the shop; the others in random shop colours.
   auto& paint = silks.gameObject().AddComponent<furlong::frontend::ApplySelectedColor>();
   paint.meshes = {&silks};
-  paint.applyRandom = spec.isAI;
+  paint.applyRandom = plan.isAI;
   paint.colors = jockeyPalette;
   racer.jockeyAnimator = &silks.gameObject().AddComponent<engine::Animator>();
   return {racer, model};

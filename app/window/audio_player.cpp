@@ -77,15 +77,15 @@ AudioPlayer::Samples AudioPlayer::Clip(const std::string& name) {
   if (const auto known = _clips.find(name); known != _clips.end()) return known->second;
   Samples& samples = _clips[name];  // a clip that fails stays empty and is not retried
   const auto file = ClipFile(_dataFolder, name);
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec clip{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (!file || !SDL_LoadWAV(file->c_str(), &spec, &buffer, &length)) {
+  if (!file || !SDL_LoadWAV(file->c_str(), &clip, &buffer, &length)) {
     engine::LogError("Cannot load the sound clip '" + name + "': " + SDL_GetError());
     return samples;
   }
   SDL_AudioCVT convert;
-  const int built = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, _spec.format,
+  const int built = SDL_BuildAudioCVT(&convert, clip.format, clip.channels, clip.freq, _spec.format,
                                       _spec.channels, _spec.freq);
   std::vector<Uint8> bytes;
   if (built >= 0) {

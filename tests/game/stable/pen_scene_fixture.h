@@ -51,14 +51,14 @@ class PenSceneTest : public StableSceneTest {
     roster::Roster earlier(folder.Path());
     earlier.SortHorses();
     for (auto& adult : adults) earlier.AddHorse(adult);
-    for (const FoalOf& spec : foals) {
-      roster::HorseData& mother = adults.at(spec.mother);
+    for (const FoalOf& wanted : foals) {
+      roster::HorseData& mother = adults.at(wanted.mother);
       mother.isNursing = true;
       earlier.UpdatedHorseData(mother);
-      roster::HorseData foal = Adult(spec.name, {4, 4, 4, 4, 4});
+      roster::HorseData foal = Adult(wanted.name, {4, 4, 4, 4, 4});
       foal.isAdult = false;
-      foal.price = spec.price;
-      foal.texture1 = spec.coat;
+      foal.price = wanted.price;
+      foal.texture1 = wanted.coat;
       foal.parentFemaleID = mother.horseID;
       earlier.AddHorse(foal);
     }
