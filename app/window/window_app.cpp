@@ -19,7 +19,7 @@
 #include "app/window/frame_capture.h"
 #include "app/window/horse_painter.h"
 #include "app/window/race_painter.h"
-#include "app/window/sdl_session.h"
+#include "app/window/sdl_context.h"
 #include "app/window/ui_painter.h"
 
 namespace app {
@@ -33,8 +33,8 @@ constexpr SDL_Color kBackdrop{198, 219, 204, 255};
 // Everything the window shows, drawn from the world's model and never changing it.
 class WindowView : public ScriptHost {
  public:
-  WindowView(SdlSession& session, engine::World& world, engine::UiPointer& pointer)
-      : _session(session), _world(world), _pointer(pointer), _fonts(FURLONG_FONT_FILE) {}
+  WindowView(SdlContext& context, engine::World& world, engine::UiPointer& pointer)
+      : _session(context), _world(world), _pointer(pointer), _fonts(FURLONG_FONT_FILE) {}
 
   void ToggleOverlay() { _overlay = !_overlay; }
 
@@ -90,7 +90,7 @@ class WindowView : public ScriptHost {
   bool OverlayTakesPointer() const { return _overlay && ImGui::GetIO().WantCaptureMouse; }
 
  private:
-  SdlSession& _session;
+  SdlContext& _session;
   engine::World& _world;
   engine::UiPointer& _pointer;
   FontSet _fonts;
@@ -163,14 +163,14 @@ void HandleEvents(WindowView& view, engine::World& world, engine::UiPointer& poi
 
 int RunWindow(engine::World& world, std::optional<std::vector<ScriptCommand>> script,
               std::optional<int64_t> frameLimit, std::ostream& err) {
-  auto opened = SdlSession::Open("Furlong", kWindowWidth, kWindowHeight);
+  auto opened = SdlContext::Open("Furlong", kWindowWidth, kWindowHeight);
   if (auto* problem = std::get_if<std::string>(&opened)) {
     err << "furlong: cannot open the window: " << *problem << '\n';
     return kExitRefused;
   }
-  SdlSession& session = *std::get<std::unique_ptr<SdlSession>>(opened);
+  SdlContext& context = *std::get<std::unique_ptr<SdlContext>>(opened);
   engine::UiPointer pointer(world);
-  WindowView view(session, world, pointer);
+  WindowView view(context, world, pointer);
   RaceKeys keys(world);
   AudioPlayer audio(world.dataFolder());
   std::unique_ptr<ScriptRunner> runner;

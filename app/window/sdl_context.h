@@ -11,20 +11,20 @@ namespace app {
 
 // The SDL window with its renderer and the Dear ImGui context drawn through them. Opening
 // and closing pair up in one place, so a quit always tears down in order.
-class SdlSession {
+class SdlContext {
  public:
-  // The session, or why it could not open.
-  static std::variant<std::unique_ptr<SdlSession>, std::string> Open(const char* title, int width,
+  // The context, or why it could not open.
+  static std::variant<std::unique_ptr<SdlContext>, std::string> Open(const char* title, int width,
                                                                      int height);
-  ~SdlSession();
-  SdlSession(const SdlSession&) = delete;
-  SdlSession& operator=(const SdlSession&) = delete;
+  ~SdlContext();
+  SdlContext(const SdlContext&) = delete;
+  SdlContext& operator=(const SdlContext&) = delete;
 
   SDL_Window* window() const { return _window; }
   SDL_Renderer* renderer() const { return _renderer; }
 
  private:
-  SdlSession() = default;
+  SdlContext() = default;
 
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
