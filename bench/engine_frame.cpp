@@ -1,8 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "engine/world.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -12,8 +11,8 @@ struct Spinner : engine::Component {
 };
 
 void BM_FrameOfThousandObjects(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() / "furlong-bench-frame";
-  engine::World world({folder, 1});
+  const testing_support::TempFolder folder;
+  engine::World world({folder.Path(), 1});
   world.RegisterScene("Bench", [&](engine::Scene& scene) {
     for (int i = 0; i < state.range(0); ++i) scene.CreateObject("spinner").AddComponent<Spinner>();
   });
@@ -21,7 +20,6 @@ void BM_FrameOfThousandObjects(benchmark::State& state) {
   world.Frame(1.0 / 60);
   for (auto _ : state) world.Frame(1.0 / 60);
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_FrameOfThousandObjects)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

@@ -1,13 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 #include <numbers>
 #include <vector>
 
 #include "engine/path.h"
 #include "engine/physics.h"
 #include "engine/world.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ std::vector<Vec3> OvalWaypoints() {
 // Eight racers in a pack of four rows of two on an oval: each step moves eight carts, checks the 28
 // pairs of their trigger colliders and casts 24 rays.
 void BM_PhysicsStepOfARace(benchmark::State& state) {
-  const auto folder = std::filesystem::temp_directory_path() / "furlong-bench-physics";
-  engine::World world({folder, 1});
+  const testing_support::TempFolder folder;
+  engine::World world({folder.Path(), 1});
   std::vector<Sensor*> sensors;
   world.RegisterScene("Race", [&](engine::Scene& scene) {
     auto& path = scene.CreateObject("track").AddComponent<engine::Path>();
@@ -79,7 +79,6 @@ void BM_PhysicsStepOfARace(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   state.counters["ray_hits_per_step"] =
       static_cast<double>(hits) / static_cast<double>(state.iterations() + 1);
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_PhysicsStepOfARace)->Unit(benchmark::kMicrosecond);
 

@@ -2,7 +2,6 @@
 // the player ridden by a pilot that presses the race's own buttons. Reports simulated race
 // seconds per wall-clock second, and the cost of one frame in the middle of the race.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "scenes/gameplay_scene.h"
 #include "scenes/scene_names.h"
 #include "tests/game/race/race_pilot.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -30,26 +30,8 @@ constexpr double kLongFrame = 8 * engine::Clock::kFixedDeltaTime;
 constexpr double kDisplayFrame = 1.0 / 60;
 constexpr double kRaceCutOff = 300;
 
-class BenchFolder {
- public:
-  explicit BenchFolder(const std::string& name)
-      : _path(std::filesystem::temp_directory_path() /
-              ("furlong-bench-" + std::to_string(::getpid()) + "-" + name)) {
-    std::filesystem::remove_all(_path);
-    std::filesystem::create_directories(_path);
-  }
-  ~BenchFolder() { std::filesystem::remove_all(_path); }
-  BenchFolder(const BenchFolder&) = delete;
-  BenchFolder& operator=(const BenchFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return _path; }
-
- private:
-  std::filesystem::path _path;
-};
-
 // A career past its first race, with one class D horse in the stable, racing tier 0 race 0.
-std::unique_ptr<engine::World> RaceWorld(const BenchFolder& folder, uint64_t seed) {
+std::unique_ptr<engine::World> RaceWorld(const testing_support::TempFolder& folder, uint64_t seed) {
   std::filesystem::remove_all(folder.Path());
   std::filesystem::create_directories(folder.Path());
   {
@@ -95,7 +77,7 @@ double RideToTheStart(engine::World& world, RacePilot& pilot, double frame) {
 void BM_WholeRace(benchmark::State& state) {
   const double frame = state.range(0) == 0 ? kLongFrame : kDisplayFrame;
   const auto previous = engine::SetLogSink({});
-  const BenchFolder folder("race");
+  const testing_support::TempFolder folder;
   double simulated = 0;
   uint64_t seed = 1;
   for (auto _ : state) {
@@ -130,7 +112,7 @@ BENCHMARK(BM_WholeRace)
 // One frame of a race in full flight: the pack twenty seconds in, at sixty frames a second.
 void BM_RaceFrame(benchmark::State& state) {
   const auto previous = engine::SetLogSink({});
-  const BenchFolder folder("race-frame");
+  const testing_support::TempFolder folder;
   auto world = RaceWorld(folder, 1);
   RacePilot pilot(*world, kGoodRide);
   const double start = RideToTheStart(*world, pilot, kDisplayFrame);

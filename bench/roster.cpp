@@ -1,6 +1,5 @@
 // Roster costs on real files: the start-up load and sort, and the writes behind every change.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -9,29 +8,12 @@
 #include "game/roster/roster.h"
 #include "game/roster/roster_paths.h"
 #include "game/roster/save_file.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 using furlong::roster::HorseData;
 using furlong::roster::Roster;
-
-class BenchFolder {
- public:
-  explicit BenchFolder(const std::string& name)
-      : _path(std::filesystem::temp_directory_path() /
-              ("furlong-bench-" + std::to_string(::getpid()) + "-" + name)) {
-    std::filesystem::remove_all(_path);
-    std::filesystem::create_directories(_path);
-  }
-  ~BenchFolder() { std::filesystem::remove_all(_path); }
-  BenchFolder(const BenchFolder&) = delete;
-  BenchFolder& operator=(const BenchFolder&) = delete;
-
-  const std::filesystem::path& Path() const { return _path; }
-
- private:
-  std::filesystem::path _path;
-};
 
 HorseData SampleHorse(int index) {
   HorseData horse;
@@ -62,7 +44,7 @@ void Populate(Roster& roster, int count) {
 // The scene's start-up: load, then sort, whose owned-horses rewrite finds the file unchanged.
 void BM_LoadAndSort(benchmark::State& state) {
   const engine::LogCapture quiet;
-  const BenchFolder folder("load-sort");
+  const testing_support::TempFolder folder;
   Roster roster(folder.Path());
   Populate(roster, static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -77,7 +59,7 @@ BENCHMARK(BM_LoadAndSort)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond)->Com
 // An owned-horses rewrite whose bytes changed, so the atomic write and fsync really happen.
 void BM_OwnedHorsesRewrite(benchmark::State& state) {
   const engine::LogCapture quiet;
-  const BenchFolder folder("owned-rewrite");
+  const testing_support::TempFolder folder;
   Roster roster(folder.Path());
   Populate(roster, static_cast<int>(state.range(0)));
   for (auto _ : state) {
@@ -90,7 +72,7 @@ BENCHMARK(BM_OwnedHorsesRewrite)->Arg(30)->Arg(300)->Unit(benchmark::kMicrosecon
 // One changed horse written over its file.
 void BM_HorseFileWrite(benchmark::State& state) {
   const engine::LogCapture quiet;
-  const BenchFolder folder("horse-write");
+  const testing_support::TempFolder folder;
   Roster roster(folder.Path());
   Populate(roster, 0);
   HorseData horse = SampleHorse(0);
