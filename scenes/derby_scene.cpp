@@ -53,11 +53,6 @@ RectLayout Fraction(float left, float top, float right, float bottom) {
   return {{left, top}, {right, bottom}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 }
 
-// A layout anchored at a corner of the canvas, its pivot on that corner.
-RectLayout Corner(float anchorX, float anchorY, float x, float y, float width, float height) {
-  return {{anchorX, anchorY}, {anchorX, anchorY}, {anchorX, anchorY}, {x, y}, {width, height}};
-}
-
 // A five-pointed star built from blocks, filling its box.
 GameObject& Star(Scene& scene, GameObject* parent, const std::string& name, RectLayout layout,
                  Color colour) {
@@ -101,12 +96,12 @@ void BuildTopBar(Scene& scene, DerbySelection& screen) {
   screen.backButton =
       &ColouredButton(scene, &bar, "backButton", TopLeft(20, 12, 150, 60), "Back", kCream);
 
-  auto& stars = Panel(scene, &bar, "totalStarsPill", Corner(1, 0, -250, 14, 150, 56), kPill, false);
+  auto& stars = Panel(scene, &bar, "totalStarsPill", Pinned(1, 0, -250, 14, 150, 56), kPill, false);
   Star(scene, &stars, "totalStarsIcon", TopLeft(16, 13, 30, 30), kGold);
   screen.totalStarsText = &Text(scene, &stars, "totalStarsText", TopLeft(56, 0, 84, 56), "0", 30,
                                 theme::kLightText, engine::TextAlign::Left);
 
-  auto& coins = Panel(scene, &bar, "cashPill", Corner(1, 0, -20, 14, 216, 56), kPill, false);
+  auto& coins = Panel(scene, &bar, "cashPill", Pinned(1, 0, -20, 14, 216, 56), kPill, false);
   Text(scene, &coins, "cashLabel", TopLeft(14, 0, 80, 56), "Coins", 20, kGold,
        engine::TextAlign::Left);
   screen.cashText = &Text(scene, &coins, "cashText", TopLeft(86, 0, 116, 56), "0", 30,
@@ -213,7 +208,7 @@ void BuildRacePointers(Scene& scene, GameObject& panel, DerbySelection& screen) 
       &Hint(scene, panel, "secondRaceTut", belowRace(1), "Your next race is open!");
   screen.thirdRaceTut =
       &Hint(scene, panel, "thirdRaceTut", belowRace(2), "Race here for more stars!");
-  screen.goToStableTut = &Hint(scene, panel, "goToStableTut", Corner(0, 1, 262, -28, 320, 56),
+  screen.goToStableTut = &Hint(scene, panel, "goToStableTut", Pinned(0, 1, 262, -28, 320, 56),
                                "\u00AB Visit the stable");
 }
 
@@ -227,7 +222,7 @@ void BuildRacePanel(Scene& scene, DerbySelection& screen) {
   for (size_t race = 0; race < 3; ++race) BuildRaceCard(scene, card, race, screen);
   BuildTierLock(scene, card, screen);
   screen.stableButton = &ColouredButton(scene, &panel, "stableButton",
-                                        Corner(0, 1, 24, -20, 220, 72), "Stable", kStableColour);
+                                        Pinned(0, 1, 24, -20, 220, 72), "Stable", kStableColour);
   BuildRacePointers(scene, panel, screen);
 }
 
@@ -252,7 +247,7 @@ void BuildStandFrame(Scene& scene, GameObject& panel) {
                       {{0, 0.5f}, {1, 1}, {0.5f, 1}, {0, 0}, {0, -kStandBottom}}, kStraw, true);
   Panel(scene, &floor, "standFloorEdge", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 14}}, kDarkWood,
         false);
-  Text(scene, &floor, "standFloorHint", Corner(0, 1, 40, -34, 700, 48),
+  Text(scene, &floor, "standFloorHint", Pinned(0, 1, 40, -34, 700, 48),
        "Choose the horse to race, then press PLAY", 26, theme::kText, engine::TextAlign::Left);
   Panel(scene, &panel, "standFrameLeft",
         {{0, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {0, kStandCentreY}, {kStandLeft, kStandHeight}}, kWood,
@@ -379,7 +374,7 @@ void BuildDerby(Scene& scene) {
   BuildRacePanel(scene, screen);
   BuildHorsePanel(scene, screen);
   BuildTopBar(scene, screen);
-  screen.playButton = &ColouredButton(scene, nullptr, "playButton", Corner(1, 1, -24, -20, 240, 72),
+  screen.playButton = &ColouredButton(scene, nullptr, "playButton", Pinned(1, 1, -24, -20, 240, 72),
                                       "PLAY", kPlayColour);
   BuildNoHorsePanel(scene, screen);
   screen.loading = &LoadingOverlay(scene, nullptr);

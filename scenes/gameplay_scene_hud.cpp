@@ -28,11 +28,6 @@ constexpr Color kFastZone{0.32f, 0.8f, 0.36f, 1};
 constexpr float kFairFrom = 0.4f;
 constexpr float kFastFrom = 0.76f;
 
-// A layout whose pivot sits on the anchor: a corner or an edge's middle of the parent.
-RectLayout Pinned(float anchorX, float anchorY, float x, float y, float width, float height) {
-  return {{anchorX, anchorY}, {anchorX, anchorY}, {anchorX, anchorY}, {x, y}, {width, height}};
-}
-
 // A dark read-out with a small caption over its value.
 engine::Label& ReadOut(Scene& scene, const std::string& name, RectLayout layout,
                        const std::string& caption) {

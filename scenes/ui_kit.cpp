@@ -10,6 +10,11 @@ engine::RectLayout Centered(float x, float y, float width, float height) {
   return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {x, y}, {width, height}};
 }
 
+engine::RectLayout Pinned(float anchorX, float anchorY, float x, float y, float width,
+                          float height) {
+  return {{anchorX, anchorY}, {anchorX, anchorY}, {anchorX, anchorY}, {x, y}, {width, height}};
+}
+
 engine::RectLayout Fill() {
   return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
 }

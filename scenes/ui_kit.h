@@ -22,6 +22,10 @@ inline constexpr engine::Color kPointer{1.0f, 0.85f, 0.1f, 1};
 engine::RectLayout TopLeft(float x, float y, float width, float height);
 // Layout centred on the parent's centre, offset by (x, y).
 engine::RectLayout Centered(float x, float y, float width, float height);
+// Layout whose pivot sits on its anchor, a corner or an edge's middle of the parent (0..1 each
+// way), so the object keeps to that corner or edge.
+engine::RectLayout Pinned(float anchorX, float anchorY, float x, float y, float width,
+                          float height);
 // Layout that fills the parent.
 engine::RectLayout Fill();
 // Layout anchored at a fractional point of the parent (0..1 each way), pivot at its centre.
