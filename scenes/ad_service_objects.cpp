@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "game/content_path.h"
-#include "game/services/adds.h"
-#include "game/services/ads_content.h"
-#include "game/services/app_lovin_ads_manager.h"
-#include "game/services/cross_promo_controller.h"
-#include "game/services/ih_ads_manager.h"
-#include "game/services/in_house.h"
-#include "game/services/native_ads_manager.h"
+#include "game/services/ads/adds.h"
+#include "game/services/ads/ads_content.h"
+#include "game/services/ads/app_lovin_ads_manager.h"
+#include "game/services/promo/cross_promo_controller.h"
+#include "game/services/promo/ih_ads_manager.h"
+#include "game/services/promo/in_house.h"
+#include "game/services/ads/native_ads_manager.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "game/services/adds_calling.h"
-#include "game/services/ads_manager.h"
-#include "game/services/app_lovin_ads_manager.h"
-#include "game/services/native_ads_controller.h"
-#include "game/services/vel_ads_test.h"
-#include "game/services/web_analytics_hits.h"
+#include "game/services/ads/ads_manager.h"
+#include "game/services/ads/app_lovin_ads_manager.h"
+#include "game/services/ads/native_ads_controller.h"
+#include "game/services/ads/vel_ads_test.h"
+#include "game/services/analytics/web_analytics_hits.h"
 #include "scenes/ad_service_objects.h"
 #include "scenes/ui_kit.h"
 

@@ -1,6 +1,6 @@
 #include "game/services/screen_services.h"
 
-#include "game/services/ads_manager.h"
+#include "game/services/ads/ads_manager.h"
 
 namespace furlong::services {
 

@@ -9,7 +9,7 @@
 #include "engine/ui.h"
 #include "engine/ui_input.h"
 #include "game/roster/horse_data.h"
-#include "game/services/vel_analytics.h"
+#include "game/services/analytics/vel_analytics.h"
 #include "scenes/derby_scene.h"
 #include "scenes/scene_names.h"
 #include "tests/support/scene_fixture.h"

@@ -6,7 +6,7 @@
 #include "game/frontend/splash.h"
 #include "game/progress/pref_keys.h"
 #include "game/services/adds_calling.h"
-#include "game/services/vel_analytics.h"
+#include "game/services/analytics/vel_analytics.h"
 #include "scenes/splash_scene.h"
 #include "tests/game/frontend/frontend_fixture.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/services/hide_banner.h"
-#include "game/services/native_ads_controller.h"
-#include "game/services/native_ads_manager.h"
-#include "game/services/pause_on_show.h"
-#include "game/services/timeline_ads_controller.h"
+#include "game/services/ads/hide_banner.h"
+#include "game/services/ads/native_ads_controller.h"
+#include "game/services/ads/native_ads_manager.h"
+#include "game/services/ads/pause_on_show.h"
+#include "game/services/ads/timeline_ads_controller.h"
 #include "tests/game/services/ads_fixture.h"
 
 namespace furlong::services {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "game/services/levels_ads_handler.h"
+#include "game/services/ads/levels_ads_handler.h"
 #include "tests/game/services/ads_fixture.h"
 
 namespace furlong::services {

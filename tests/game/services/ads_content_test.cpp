@@ -1,4 +1,4 @@
-#include "game/services/ads_content.h"
+#include "game/services/ads/ads_content.h"
 
 #include <gtest/gtest.h>
 

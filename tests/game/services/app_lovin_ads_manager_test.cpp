@@ -1,11 +1,11 @@
-#include "game/services/app_lovin_ads_manager.h"
+#include "game/services/ads/app_lovin_ads_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/log.h"
-#include "game/services/add_ids.h"
+#include "game/services/ads/add_ids.h"
 #include "tests/game/services/ads_fixture.h"
 
 namespace furlong::services {

@@ -1,4 +1,4 @@
-#include "game/services/app_notifications.h"
+#include "game/services/notifications/app_notifications.h"
 
 #include <gtest/gtest.h>
 

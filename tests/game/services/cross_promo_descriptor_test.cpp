@@ -1,4 +1,4 @@
-#include "game/services/cross_promo_descriptor.h"
+#include "game/services/promo/cross_promo_descriptor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/services/event_name_filter.h"
+#include "game/services/analytics/event_name_filter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/services/hit_query.h"
+#include "game/services/analytics/hit_query.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/services/ip_literal.h"
+#include "game/services/analytics/ip_literal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/services/package_id.h"
+#include "game/services/promo/package_id.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "engine/sdk/analytics.h"
 #include "game/progress/pref_keys.h"
 #include "game/services/adds_calling.h"
-#include "game/services/ads_manager.h"
-#include "game/services/vel_analytics.h"
+#include "game/services/ads/ads_manager.h"
+#include "game/services/analytics/vel_analytics.h"
 #include "tests/game/services/ads_fixture.h"
 #include "tests/game/services/services_fixture.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/services/adds_calling.h"
-#include "game/services/vel_analytics.h"
+#include "game/services/analytics/vel_analytics.h"
 #include "tests/game/services/services_fixture.h"
 
 namespace furlong::services {

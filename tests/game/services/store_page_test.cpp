@@ -1,4 +1,4 @@
-#include "game/services/store_page.h"
+#include "game/services/promo/store_page.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "game/services/vel_ads_test.h"
+#include "game/services/ads/vel_ads_test.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/services/add_ids.h"
-#include "game/services/levels_ads_handler.h"
+#include "game/services/ads/add_ids.h"
+#include "game/services/ads/levels_ads_handler.h"
 #include "game/services/service_settings.h"
 #include "tests/game/services/ads_fixture.h"
 

@@ -3,7 +3,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "engine/sdk/analytics.h"
-#include "game/services/vel_analytics.h"
+#include "game/services/analytics/vel_analytics.h"
 #include "tests/game/services/services_fixture.h"
 
 namespace furlong::services {

@@ -1,4 +1,4 @@
-#include "game/services/vel_analytics.h"
+#include "game/services/analytics/vel_analytics.h"
 
 #include <gtest/gtest.h>
 

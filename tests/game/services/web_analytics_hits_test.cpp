@@ -1,4 +1,4 @@
-#include "game/services/web_analytics_hits.h"
+#include "game/services/analytics/web_analytics_hits.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "game/progress/pref_keys.h"
-#include "game/services/add_ids.h"
+#include "game/services/ads/add_ids.h"
 #include "tests/game/services/net_services_fixture.h"
 
 namespace furlong::services {

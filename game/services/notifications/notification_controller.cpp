@@ -1,0 +1,24 @@
+#include "game/services/notifications/notification_controller.h"
+
+#include "engine/sdk/notification_tray.h"
+#include "engine/world.h"
+#include "game/services/notifications/notification_channel.h"
+#include "game/services/notifications/vel_app_notifications.h"
+
+namespace furlong::services {
+
+void NotificationController::Awake() {
+  world().DontDestroyOnLoad(gameObject());
+}
+
+void NotificationController::Start() {
+  _package = std::make_shared<engine::sdk::LocalNotifications>(world().dataFolder(), wallClock);
+  auto& copy = world().CreateObject("notifications", &gameObject());
+  if (notificationTemplate) notificationTemplate(copy);
+  if (auto* notifications = copy.GetComponentInChildren<VelAppNotifications>())
+    notifications->UsePackage(_package);
+  gameObject().AddComponent<engine::sdk::NotificationTray>(_package);
+  _package->Initialize(DefaultChannel(), true);
+}
+
+}  // namespace furlong::services
