@@ -1,55 +1,28 @@
 #include "game/content_json.h"
 
-#include <limits>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/files.h"
 
 namespace furlong {
+namespace {
 
 using Json = nlohmann::json;
 
-void ContentError(const std::filesystem::path& file, std::string_view problem) {
+[[noreturn]] void ContentError(const std::filesystem::path& file, std::string_view problem) {
   throw std::runtime_error(file.string() + ": " + std::string(problem));
 }
 
-Json ReadContentObject(const std::filesystem::path& file) {
-  const auto bytes = engine::ReadFileBytes(file);
-  if (!bytes) ContentError(file, "cannot be read");
-  Json json;
-  try {
-    json = Json::parse(*bytes);
-  } catch (const Json::parse_error& error) {
-    ContentError(file, "is not valid JSON (at byte " + std::to_string(error.byte) + ")");
-  }
-  if (!json.is_object()) ContentError(file, "must hold one JSON object");
-  return json;
+std::string Entries(size_t count) {
+  return count == 1 ? "one entry" : std::to_string(count) + " entries";
 }
 
-std::string Quoted(std::string_view name) {
-  return '"' + std::string(name) + '"';
-}
-
-const std::string* UnknownMember(const Json& object,
-                                 std::initializer_list<std::string_view> known) {
-  for (auto member = object.begin(); member != object.end(); ++member) {
-    bool isKnown = false;
-    for (const auto expected : known) isKnown = isKnown || expected == member.key();
-    if (!isKnown) return &member.key();
-  }
-  return nullptr;
-}
-
-bool IsNonEmptyText(const Json& value) {
-  return value.is_string() && !value.get_ref<const std::string&>().empty();
-}
-
-std::optional<int32_t> WholeFromZero(const Json& value) {
-  if (!value.is_number_unsigned() ||
-      value.get<uint64_t>() > uint64_t{std::numeric_limits<int32_t>::max()})
-    return std::nullopt;
-  return value.get<int32_t>();
+std::string ListText(size_t minCount, size_t maxCount) {
+  if (minCount == maxCount) return "a list of exactly " + Entries(minCount);
+  if (maxCount != kNoLimit)
+    return "a list of " + std::to_string(minCount) + " to " + Entries(maxCount);
+  return minCount == 0 ? "a list" : "a list of at least " + Entries(minCount);
 }
 
 std::optional<engine::Color> HexColour(const Json& value) {
@@ -63,131 +36,121 @@ std::optional<engine::Color> HexColour(const Json& value) {
   return engine::Color{channel(1), channel(3), channel(5), 1};
 }
 
-ContentObject::ContentObject(const std::filesystem::path& file, const Json& object,
-                             std::string place)
-    : _file(file), _object(object), _place(std::move(place)) {
-  if (!_object.is_object()) Fail("must be an object");
+// The parser's own message quotes the text it stopped at, which may be a secret; the byte
+// offset is enough to find the fault.
+Json Parse(const std::filesystem::path& file, const std::string& bytes) {
+  try {
+    return Json::parse(bytes);
+  } catch (const Json::parse_error& error) {
+    ContentError(file, "is not valid JSON (at byte " + std::to_string(error.byte) + ")");
+  } catch (const Json::out_of_range&) {
+    ContentError(file, "is not valid JSON (a number is out of range)");
+  }
 }
 
-void ContentObject::RejectUnknown(std::initializer_list<std::string_view> known) const {
-  if (const std::string* name = UnknownMember(_object, known))
-    Fail("has the unknown entry " + Quoted(*name));
-}
+}  // namespace
 
-const Json& ContentObject::Member(std::string_view name) const {
-  const auto found = _object.find(name);
-  if (found == _object.end()) Fail("lacks " + Quoted(name));
-  return *found;
-}
-
-ContentObject ContentObject::Child(std::string_view name) const {
-  return {_file, Member(name), Owner() + " " + Quoted(name)};
-}
-
-ContentObject ContentObject::Element(std::string_view list, size_t index) const {
-  return {_file, Member(list).at(index),
-          Owner() + " " + Quoted(list) + "[" + std::to_string(index) + "]"};
-}
-
-std::string ContentObject::Text(std::string_view name) const {
-  const Json& value = Member(name);
-  if (!IsNonEmptyText(value)) Fail("member " + Quoted(name) + " must be a non-empty text");
-  return value.get<std::string>();
-}
-
-int32_t ContentObject::Whole(std::string_view name) const {
-  const auto whole = WholeFromZero(Member(name));
-  if (!whole) Fail("member " + Quoted(name) + " must be a whole number from 0 up");
-  return *whole;
-}
-
-const Json& ContentObject::List(std::string_view name, size_t minCount) const {
-  const Json& value = Member(name);
-  if (!value.is_array() || value.size() < minCount)
-    Fail("member " + Quoted(name) + " must be a list of at least " +
-         (minCount == 1 ? "one entry" : std::to_string(minCount) + " entries"));
-  return value;
-}
-
-void ContentObject::Fail(const std::string& problem) const {
-  ContentError(_file, (_place.empty() ? "the file" : _place) + " " + problem);
-}
-
-std::string ContentObject::Owner() const {
-  return _place.empty() ? "entry" : _place;
-}
-
-ContentEntry::ContentEntry(const std::filesystem::path& file, const Json& object, std::string path)
-    : _file(file), _object(object), _path(std::move(path)) {
-  if (!_object.is_object()) ContentError(_file, "entry " + Quoted(_path) + " must be an object");
-}
+ContentEntry::ContentEntry(const std::filesystem::path& file, const Json& value, std::string path)
+    : _file(file), _value(value), _path(std::move(path)) {}
 
 void ContentEntry::Expect(std::initializer_list<std::string_view> known) const {
-  if (const std::string* name = UnknownMember(_object, known))
-    ContentError(_file, "unknown entry " + Quoted(Path(*name)));
+  Expect(std::span(known.begin(), known.size()));
 }
 
-ContentEntry ContentEntry::Object(std::string_view name) const {
-  return {_file, Member(name), Path(name)};
+void ContentEntry::Expect(std::span<const std::string_view> known) const {
+  RequireObject();
+  for (auto member = _value.begin(); member != _value.end(); ++member) {
+    bool isKnown = false;
+    for (const auto name : known) isKnown = isKnown || name == member.key();
+    if (!isKnown) ContentError(_file, PathOf(member.key()) + ": unknown member");
+  }
 }
 
-std::string ContentEntry::Text(std::string_view name) const {
-  const Json& value = Member(name);
-  if (!IsNonEmptyText(value)) Fail(name, "must be a non-empty text");
-  return value.get<std::string>();
+ContentEntry ContentEntry::Member(std::string_view name) const {
+  const auto member = Find(name);
+  if (!member) ContentError(_file, PathOf(name) + ": missing member");
+  return *member;
 }
 
-int32_t ContentEntry::Whole(std::string_view name) const {
-  const auto whole = WholeFromZero(Member(name));
-  if (!whole) Fail(name, "must be a whole number from 0 up");
-  return *whole;
+std::optional<ContentEntry> ContentEntry::Find(std::string_view name) const {
+  RequireObject();
+  const auto found = _value.find(name);
+  if (found == _value.end()) return std::nullopt;
+  return ContentEntry(_file, *found, PathOf(name));
 }
 
-float ContentEntry::NotNegative(std::string_view name) const {
-  const Json& value = Member(name);
-  if (!value.is_number() || !(value.get<double>() >= 0)) Fail(name, "must be a number from 0 up");
-  return value.get<float>();
+size_t ContentEntry::List(size_t minCount, size_t maxCount) const {
+  if (!_value.is_array() || _value.size() < minCount || _value.size() > maxCount)
+    Fail("must be " + ListText(minCount, maxCount));
+  return _value.size();
 }
 
-engine::Color ContentEntry::Colour(std::string_view name) const {
-  const auto colour = HexColour(Member(name));
-  if (!colour) Fail(name, "must be a colour written #rrggbb");
+ContentEntry ContentEntry::Element(size_t index) const {
+  if (!_value.is_array() || index >= _value.size())
+    Fail("must be " + ListText(index + 1, kNoLimit));
+  return {_file, _value[index], _path + "[" + std::to_string(index) + "]"};
+}
+
+std::string ContentEntry::Text() const {
+  if (!_value.is_string() || _value.get_ref<const std::string&>().empty())
+    Fail("must be a non-empty text");
+  return _value.get<std::string>();
+}
+
+std::string ContentEntry::AnyText() const {
+  if (!_value.is_string()) Fail("must be a text");
+  return _value.get<std::string>();
+}
+
+int32_t ContentEntry::Whole() const {
+  if (!_value.is_number_unsigned() ||
+      _value.get<uint64_t>() > uint64_t{std::numeric_limits<int32_t>::max()})
+    Fail("must be a whole number from 0 up");
+  return _value.get<int32_t>();
+}
+
+int32_t ContentEntry::Integer() const {
+  using Limits = std::numeric_limits<int32_t>;
+  const bool fits = _value.is_number_unsigned()
+                        ? _value.get<uint64_t>() <= uint64_t{Limits::max()}
+                        : _value.is_number_integer() && _value.get<int64_t>() >= Limits::min() &&
+                              _value.get<int64_t>() <= Limits::max();
+  if (!fits) Fail("must be a 32-bit integer");
+  return _value.get<int32_t>();
+}
+
+double ContentEntry::Number(const NumberRange& range) const {
+  const bool isNumber = _value.is_number();
+  const double number = isNumber ? _value.get<double>() : 0;
+  const bool fits = isNumber && (range.aboveMin ? number > range.min : number >= range.min) &&
+                    number <= range.max;
+  if (!fits) Fail(std::string("must be ") + range.text);
+  return number;
+}
+
+engine::Color ContentEntry::Colour() const {
+  const auto colour = HexColour(_value);
+  if (!colour) Fail("must be a colour written #rrggbb");
   return *colour;
 }
 
-const Json& ContentEntry::List(std::string_view name, size_t minCount, size_t maxCount) const {
-  const Json& value = Member(name);
-  if (!value.is_array() || value.size() < minCount || value.size() > maxCount) {
-    const std::string count = minCount == maxCount ? "exactly " + std::to_string(minCount)
-                                                   : "at least " + std::to_string(minCount);
-    Fail(name, "must be a list of " + count + " entries");
-  }
-  return value;
+void ContentEntry::Fail(std::string_view problem) const {
+  ContentError(_file, _path.empty() ? std::string(problem) : _path + ": " + std::string(problem));
 }
 
-ContentEntry ContentEntry::Element(std::string_view list, size_t index) const {
-  return {_file, Member(list).at(index), Path(list) + "[" + std::to_string(index) + "]"};
+std::string ContentEntry::PathOf(std::string_view member) const {
+  return _path.empty() ? std::string(member) : _path + "." + std::string(member);
 }
 
-std::string ContentEntry::TextElement(std::string_view list, size_t index) const {
-  const Json& value = Member(list).at(index);
-  if (!IsNonEmptyText(value))
-    Fail(std::string(list) + "[" + std::to_string(index) + "]", "must be a non-empty text");
-  return value.get<std::string>();
+void ContentEntry::RequireObject() const {
+  if (!_value.is_object()) Fail("must be an object");
 }
 
-void ContentEntry::Fail(std::string_view member, std::string_view problem) const {
-  ContentError(_file, "entry " + Quoted(Path(member)) + " " + std::string(problem));
-}
-
-std::string ContentEntry::Path(std::string_view name) const {
-  return _path.empty() ? std::string(name) : _path + "." + std::string(name);
-}
-
-const Json& ContentEntry::Member(std::string_view name) const {
-  const auto found = _object.find(name);
-  if (found == _object.end()) Fail(name, "is missing");
-  return *found;
+ContentFile::ContentFile(std::filesystem::path file) : _file(std::move(file)) {
+  const auto bytes = engine::ReadFileBytes(_file);
+  if (!bytes) ContentError(_file, "cannot be read");
+  _json = Parse(_file, *bytes);
+  if (!_json.is_object()) ContentError(_file, "must hold one JSON object");
 }
 
 }  // namespace furlong

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
+#include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,86 +19,96 @@
 
 namespace furlong {
 
-// Reading the content files we author. Every fault throws std::runtime_error that starts with
-// the file's path and names the entry.
+// Reading the content files we author. Every fault throws std::runtime_error in one form,
+// "<file>: <entry>: <problem>", the entry being the dotted path of the value at fault
+// ("tiers[0].races[1].trackLength"):
+//   <file>: <entry>: missing member
+//   <file>: <entry>: unknown member
+//   <file>: <entry>: must be <what it must be>
+// Faults of the file as a whole leave the entry out ("<file>: cannot be read").
 
-// Throws std::runtime_error: the file's path, then what is wrong with it.
-[[noreturn]] void ContentError(const std::filesystem::path& file, std::string_view problem);
-
-// The file's single top-level JSON object; a file that cannot be read or parsed, or holds
-// anything else, is a content error.
-nlohmann::json ReadContentObject(const std::filesystem::path& file);
-
-// `"name"`, as entries are quoted in content errors.
-std::string Quoted(std::string_view name);
-
-// The first member of `object` not named in `known`, or nullptr when all are known.
-const std::string* UnknownMember(const nlohmann::json& object,
-                                 std::initializer_list<std::string_view> known);
-
-bool IsNonEmptyText(const nlohmann::json& value);
-
-// A whole number from 0 up that fits an int32_t.
-std::optional<int32_t> WholeFromZero(const nlohmann::json& value);
-
-// A colour written #rrggbb, fully opaque.
-std::optional<engine::Color> HexColour(const nlohmann::json& value);
-
-// One object of a content file and the place it sits at; faults read "<place> <problem>", and
-// the file's own object is "the file" ("entry \"tiers\"[0] member \"races\" must be ...").
-class ContentObject {
- public:
-  ContentObject(const std::filesystem::path& file, const nlohmann::json& object, std::string place);
-
-  void RejectUnknown(std::initializer_list<std::string_view> known) const;
-  const nlohmann::json& Member(std::string_view name) const;
-  ContentObject Child(std::string_view name) const;
-  ContentObject Element(std::string_view list, size_t index) const;
-  std::string Text(std::string_view name) const;
-  int32_t Whole(std::string_view name) const;
-  // A list of at least `minCount` entries.
-  const nlohmann::json& List(std::string_view name, size_t minCount) const;
-
-  [[noreturn]] void Fail(const std::string& problem) const;
-
- private:
-  // The name children are placed under: the file's own members are entries.
-  std::string Owner() const;
-
-  const std::filesystem::path& _file;
-  const nlohmann::json& _object;
-  std::string _place;
+// The bounds a number must keep, and how errors say them.
+struct NumberRange {
+  double min = 0;
+  double max = 0;
+  // Whether min itself lies outside.
+  bool aboveMin = false;
+  const char* text = "";
 };
 
-// One JSON object of a content file with the dotted path it sits at, so that every fault names
-// the file and the entry ("colors[2].price").
+inline constexpr double kFloatMax = std::numeric_limits<float>::max();
+inline constexpr NumberRange kAboveZero{0, kFloatMax, true, "a number above 0"};
+inline constexpr NumberRange kFromZero{0, kFloatMax, false, "a number from 0 up"};
+inline constexpr NumberRange kAnyNumber{-kFloatMax, kFloatMax, false, "a number"};
+
+inline constexpr size_t kNoLimit = std::numeric_limits<size_t>::max();
+
+// One value of a content file and the dotted path it sits at.
 class ContentEntry {
  public:
-  ContentEntry(const std::filesystem::path& file, const nlohmann::json& object, std::string path);
+  ContentEntry(const std::filesystem::path& file, const nlohmann::json& value, std::string path);
 
-  // Rejects any member not named in `known`.
+  // Checks that this is an object holding no member beyond `known`.
   void Expect(std::initializer_list<std::string_view> known) const;
+  void Expect(std::span<const std::string_view> known) const;
 
-  ContentEntry Object(std::string_view name) const;
-  std::string Text(std::string_view name) const;
-  int32_t Whole(std::string_view name) const;
-  float NotNegative(std::string_view name) const;
+  ContentEntry Member(std::string_view name) const;
+  // The member when this object holds it, for members that may be left out.
+  std::optional<ContentEntry> Find(std::string_view name) const;
+
+  // Checks that this is a list of minCount to maxCount entries; returns how many it holds.
+  size_t List(size_t minCount, size_t maxCount = kNoLimit) const;
+  ContentEntry Element(size_t index) const;
+  // Every entry of a list of minCount to maxCount entries, each read by `read`, in order.
+  template <class Read>
+  auto Elements(Read read, size_t minCount, size_t maxCount = kNoLimit) const;
+
+  // A text that is not empty.
+  std::string Text() const;
+  // Any text, the empty one too.
+  std::string AnyText() const;
+  // A whole number from 0 up that fits an int32_t.
+  int32_t Whole() const;
+  // Any whole number that fits an int32_t.
+  int32_t Integer() const;
+  double Number(const NumberRange& range) const;
   // A colour written #rrggbb, fully opaque.
-  engine::Color Colour(std::string_view name) const;
-  // A list whose length lies in [minCount, maxCount].
-  const nlohmann::json& List(std::string_view name, size_t minCount, size_t maxCount) const;
-  ContentEntry Element(std::string_view list, size_t index) const;
-  std::string TextElement(std::string_view list, size_t index) const;
+  engine::Color Colour() const;
 
-  [[noreturn]] void Fail(std::string_view member, std::string_view problem) const;
+  // Throws the content error "<file>: <entry>: <problem>" for this entry.
+  [[noreturn]] void Fail(std::string_view problem) const;
 
  private:
-  std::string Path(std::string_view name) const;
-  const nlohmann::json& Member(std::string_view name) const;
+  std::string PathOf(std::string_view member) const;
+  void RequireObject() const;
 
   const std::filesystem::path& _file;
-  const nlohmann::json& _object;
+  const nlohmann::json& _value;
   std::string _path;
 };
+
+// A content file read whole; a file that cannot be read or parsed, or holds anything but one
+// JSON object, is a content error.
+class ContentFile {
+ public:
+  explicit ContentFile(std::filesystem::path file);
+  ContentFile(const ContentFile&) = delete;
+  ContentFile& operator=(const ContentFile&) = delete;
+
+  // The file's top-level object; its members' paths are their names.
+  ContentEntry Root() const { return {_file, _json, ""}; }
+
+ private:
+  std::filesystem::path _file;
+  nlohmann::json _json;
+};
+
+template <class Read>
+auto ContentEntry::Elements(Read read, size_t minCount, size_t maxCount) const {
+  std::vector<std::invoke_result_t<Read, const ContentEntry&>> values;
+  const size_t count = List(minCount, maxCount);
+  for (size_t i = 0; i < count; ++i) values.push_back(std::invoke(read, Element(i)));
+  return values;
+}
 
 }  // namespace furlong

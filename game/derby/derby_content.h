@@ -9,7 +9,7 @@ namespace furlong::derby {
 
 // derby.json, the one copy of the ladder that the selection screen and the race scene share.
 // Each loader checks the whole file and throws std::runtime_error naming the file and the entry
-// at the first fault: a missing or unknown entry, a value of the wrong kind, or two races with
+// at the first fault: a missing or unknown member, a value of the wrong kind, or two races with
 // the same status key.
 
 // The tiers in ladder order, each with at least one race.

@@ -1,9 +1,6 @@
 #include "game/frontend/frontend_content.h"
 
-#include <limits>
 #include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
 #include "game/content_json.h"
@@ -11,73 +8,49 @@
 namespace furlong::frontend {
 namespace {
 
-using Json = nlohmann::json;
-
 constexpr const char* kFileName = "frontend.json";
 
-std::string Link(const ContentEntry& section, std::string_view name) {
-  std::string link = section.Text(name);
+std::string Link(const ContentEntry& entry) {
+  std::string link = entry.Text();
   if (!link.starts_with("https://") && !link.starts_with("http://"))
-    section.Fail(name, "must be an http or https link");
+    entry.Fail("must be an http or https link");
   return link;
-}
-
-const Json& NonEmptyList(const ContentEntry& section, std::string_view name) {
-  const Json& list = section.List(name, 0, std::numeric_limits<size_t>::max());
-  if (list.empty()) section.Fail(name, "must be a list of at least one entry");
-  return list;
-}
-
-std::vector<std::string> Texts(const ContentEntry& section, std::string_view name) {
-  std::vector<std::string> texts;
-  const size_t count = NonEmptyList(section, name).size();
-  for (size_t i = 0; i < count; ++i) texts.push_back(section.TextElement(name, i));
-  return texts;
-}
-
-template <class Read>
-auto Objects(const ContentEntry& section, std::string_view name, Read read) {
-  std::vector<decltype(read(std::declval<const ContentEntry&>()))> entries;
-  const size_t count = NonEmptyList(section, name).size();
-  for (size_t i = 0; i < count; ++i) entries.push_back(read(section.Element(name, i)));
-  return entries;
 }
 
 SplashContent ReadSplash(const ContentEntry& section) {
   section.Expect({"title", "tagline", "musicClips"});
-  return {section.Text("title"), section.Text("tagline"), Texts(section, "musicClips")};
+  return {section.Member("title").Text(), section.Member("tagline").Text(),
+          section.Member("musicClips").Elements(&ContentEntry::Text, 1)};
 }
 
 MainMenuContent ReadMainMenu(const ContentEntry& section) {
   section.Expect(
       {"rateusLink", "moregamesLink", "privacyLink", "welcomeText", "playHint", "stableHint"});
-  return {Link(section, "rateusLink"), Link(section, "moregamesLink"), Link(section, "privacyLink"),
-          section.Text("welcomeText"), section.Text("playHint"),       section.Text("stableHint")};
+  return {Link(section.Member("rateusLink")),  Link(section.Member("moregamesLink")),
+          Link(section.Member("privacyLink")), section.Member("welcomeText").Text(),
+          section.Member("playHint").Text(),   section.Member("stableHint").Text()};
 }
 
-ModeEntry ReadMode(const ContentEntry& section) {
-  section.Expect({"scene", "title", "blurb"});
-  return {section.Text("scene"), section.Text("title"), section.Text("blurb")};
+ModeEntry ReadMode(const ContentEntry& entry) {
+  entry.Expect({"scene", "title", "blurb"});
+  return {entry.Member("scene").Text(), entry.Member("title").Text(), entry.Member("blurb").Text()};
 }
 
 ModeSelectionContent ReadModeSelection(const ContentEntry& section) {
   section.Expect({"modes", "comingSoonText", "playHint", "upgradeHint"});
-  ModeSelectionContent content{Objects(section, "modes", ReadMode), section.Text("comingSoonText"),
-                               section.Text("playHint"), section.Text("upgradeHint")};
-  if (content.modes.size() != kModeCount)
-    section.Fail("modes", "must list exactly " + std::to_string(kModeCount) + " entries");
-  return content;
+  return {section.Member("modes").Elements(ReadMode, kModeCount, kModeCount),
+          section.Member("comingSoonText").Text(), section.Member("playHint").Text(),
+          section.Member("upgradeHint").Text()};
 }
 
 }  // namespace
 
 FrontendContent LoadFrontendContent(const std::filesystem::path& contentFolder) {
-  const auto file = contentFolder / kFileName;
-  const Json json = ReadContentObject(file);
-  const ContentEntry root(file, json, "");
+  const ContentFile file(contentFolder / kFileName);
+  const ContentEntry root = file.Root();
   root.Expect({"splash", "mainMenu", "modeSelection"});
-  return {ReadSplash(root.Object("splash")), ReadMainMenu(root.Object("mainMenu")),
-          ReadModeSelection(root.Object("modeSelection"))};
+  return {ReadSplash(root.Member("splash")), ReadMainMenu(root.Member("mainMenu")),
+          ReadModeSelection(root.Member("modeSelection"))};
 }
 
 }  // namespace furlong::frontend

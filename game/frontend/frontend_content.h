@@ -45,7 +45,7 @@ struct FrontendContent {
 
 inline constexpr size_t kModeCount = 3;
 
-// frontend.json, checked whole: every entry present and of its kind, texts not empty, links
+// frontend.json, checked whole: every member present, known and of its kind, texts not empty, links
 // http or https, exactly kModeCount modes and at least one music clip. Throws
 // std::runtime_error naming the file and the entry at the first fault.
 FrontendContent LoadFrontendContent(const std::filesystem::path& contentFolder);

@@ -74,7 +74,7 @@ struct RaceContent {
 // The seven opponents of every race.
 inline constexpr size_t kOpponentCount = 7;
 
-// Reads and checks race.json whole: every entry present and of its kind, speeds and sizes
+// Reads and checks race.json whole: every member present, known and of its kind, speeds and sizes
 // above 0, the meter's range in order, seven opponents' speeds and colours, the player's lane
 // inside the field, the rails outside it, and at least one course of two waypoints or more.
 // Throws std::runtime_error naming the file and the entry at the first fault.

@@ -14,7 +14,7 @@ namespace furlong::roster {
 
 // The roster's content files. Each loader checks its file whole and throws std::runtime_error
 // naming the file and the entry at the first fault: a missing or empty table, a value of the
-// wrong kind, an unknown entry.
+// wrong kind, an unknown member.
 
 // horse_names.json: the first-name and surname tables, each holding at least one name.
 HorseNames LoadHorseNames(const std::filesystem::path& contentFolder);
@@ -40,8 +40,8 @@ struct RosterSettings {
   int32_t maxStudsForBreeding = 0;
 };
 
-// roster.json: one entry per scene that holds a roster manager. Every entry is checked; the
-// named scene must have one.
+// roster.json: one entry per scene that holds a roster manager ("HorseStable", "Derby",
+// "Gameplay"). Every entry is checked; the named scene must have one.
 RosterSettings LoadRosterSettings(const std::filesystem::path& contentFolder,
                                   std::string_view sceneName);
 

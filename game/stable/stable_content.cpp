@@ -1,8 +1,8 @@
 #include "game/stable/stable_content.h"
 
 #include <array>
-#include <limits>
 #include <string_view>
+#include <vector>
 
 #include "game/content_json.h"
 
@@ -40,48 +40,27 @@ constexpr std::array<TextEntry, 21> kTextEntries{{
     {"foalBornCaption", &StableTexts::foalBornCaption},
 }};
 
-const nlohmann::json& Member(const std::filesystem::path& file, const nlohmann::json& object,
-                             std::string_view name) {
-  const auto found = object.find(name);
-  if (found == object.end()) ContentError(file, "entry " + Quoted(name) + " is missing");
-  return *found;
+std::vector<std::string_view> TextNames() {
+  std::vector<std::string_view> names;
+  for (const TextEntry& entry : kTextEntries) names.push_back(entry.name);
+  return names;
 }
 
-std::vector<int32_t> SlotPrices(const std::filesystem::path& file, const nlohmann::json& root) {
-  const auto& table = Member(file, root, "stableSlotPrices");
-  if (!table.is_array() || table.empty())
-    ContentError(file, "entry \"stableSlotPrices\" must be a list of at least one price");
-  std::vector<int32_t> prices;
-  for (size_t i = 0; i < table.size(); ++i) {
-    const auto& price = table[i];
-    if (!price.is_number_integer() || price.get<int64_t>() < 0 ||
-        price.get<int64_t>() > std::numeric_limits<int32_t>::max())
-      ContentError(file, "entry \"stableSlotPrices\"[" + std::to_string(i) +
-                             "] must be a whole number of coins from 0 up");
-    prices.push_back(price.get<int32_t>());
-  }
-  return prices;
-}
-
-StableTexts Texts(const std::filesystem::path& file, const nlohmann::json& root) {
-  const auto& texts = Member(file, root, "texts");
-  if (!texts.is_object()) ContentError(file, "entry \"texts\" must be an object");
+StableTexts ReadTexts(const ContentEntry& texts) {
+  texts.Expect(TextNames());
   StableTexts result;
-  for (const TextEntry& entry : kTextEntries) {
-    const auto& text = Member(file, texts, entry.name);
-    if (!IsNonEmptyText(text))
-      ContentError(file, "entry \"texts\"." + Quoted(entry.name) + " must be a non-empty text");
-    result.*entry.field = text.get<std::string>();
-  }
+  for (const TextEntry& entry : kTextEntries) result.*entry.field = texts.Member(entry.name).Text();
   return result;
 }
 
 }  // namespace
 
 StableContent LoadStableContent(const std::filesystem::path& contentFolder) {
-  const auto file = contentFolder / kStableFile;
-  const nlohmann::json root = ReadContentObject(file);
-  return {SlotPrices(file, root), Texts(file, root)};
+  const ContentFile file(contentFolder / kStableFile);
+  const ContentEntry root = file.Root();
+  root.Expect({"stableSlotPrices", "texts"});
+  return {root.Member("stableSlotPrices").Elements(&ContentEntry::Whole, 1),
+          ReadTexts(root.Member("texts"))};
 }
 
 }  // namespace furlong::stable

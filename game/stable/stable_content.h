@@ -40,8 +40,8 @@ struct StableContent {
 };
 
 // stable.json, checked whole: at least one slot price, each a whole number of coins from 0 up,
-// and every text present and not empty. Throws std::runtime_error naming the file and the entry
-// at the first fault.
+// every text present and not empty, and no member beyond these. Throws std::runtime_error naming
+// the file and the entry at the first fault.
 StableContent LoadStableContent(const std::filesystem::path& contentFolder);
 
 }  // namespace furlong::stable

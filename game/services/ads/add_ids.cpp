@@ -1,19 +1,16 @@
 #include "game/services/ads/add_ids.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/files.h"
 #include "engine/sdk/ad_network_settings.h"
+#include "game/content_json.h"
 #include "game/services/promo/package_id.h"
 #include "game/services/service_settings.h"
 
@@ -23,7 +20,6 @@ namespace {
 constexpr const char* kFileName = "services.json";
 constexpr const char* kAdNetworkEntry = "adNetwork";
 constexpr const char* kInstalledPackagesEntry = "installedPackages";
-constexpr double kMaxSeconds = 600;
 
 struct Settings {
   std::string interstitialId;
@@ -70,100 +66,65 @@ constexpr std::array<std::pair<std::string_view, std::string Settings::*>, 16> k
 struct NumberEntry {
   std::string_view name;
   double engine::sdk::AdNetworkSettings::*field;
-  double max;
+  NumberRange range;
 };
 
-// Chances run from 0 to 1; times from 0 to kMaxSeconds.
+constexpr NumberRange kChance{0, 1, false, "a number from 0 to 1"};
+constexpr NumberRange kSeconds{0, 600, false, "a number from 0 to 600"};
+
 constexpr std::array<NumberEntry, 5> kAdNetworkEntries{{
-    {"initSeconds", &engine::sdk::AdNetworkSettings::initSeconds, kMaxSeconds},
-    {"fillRate", &engine::sdk::AdNetworkSettings::fillRate, 1},
-    {"loadSeconds", &engine::sdk::AdNetworkSettings::loadSeconds, kMaxSeconds},
-    {"displayFailureRate", &engine::sdk::AdNetworkSettings::displayFailureRate, 1},
-    {"closeAfterSeconds", &engine::sdk::AdNetworkSettings::closeAfterSeconds, kMaxSeconds},
+    {"initSeconds", &engine::sdk::AdNetworkSettings::initSeconds, kSeconds},
+    {"fillRate", &engine::sdk::AdNetworkSettings::fillRate, kChance},
+    {"loadSeconds", &engine::sdk::AdNetworkSettings::loadSeconds, kSeconds},
+    {"displayFailureRate", &engine::sdk::AdNetworkSettings::displayFailureRate, kChance},
+    {"closeAfterSeconds", &engine::sdk::AdNetworkSettings::closeAfterSeconds, kSeconds},
 }};
 
-std::string Settings::*FindTextEntry(std::string_view entry) {
+constexpr std::array<std::pair<std::string_view, int32_t Settings::*>, 2> kIntegerEntries{{
+    {"Bundle", &Settings::bundle},
+    {"CrossPromoBundle", &Settings::crossPromoBundle},
+}};
+
+template <class Table>
+void AddNames(const Table& table, std::vector<std::string_view>& names) {
+  for (const auto& entry : table) names.push_back(entry.first);
+}
+
+std::vector<std::string_view> KnownMembers() {
+  std::vector<std::string_view> names{kAdNetworkEntry, kInstalledPackagesEntry};
+  AddNames(kTextEntries, names);
+  AddNames(kIntegerEntries, names);
+  return names;
+}
+
+// Members are applied one by one, so a data-folder file overrides single ones.
+void ApplyAdNetwork(const ContentEntry& entry, engine::sdk::AdNetworkSettings& network) {
+  std::vector<std::string_view> names;
+  for (const NumberEntry& number : kAdNetworkEntries) names.push_back(number.name);
+  entry.Expect(names);
+  for (const NumberEntry& number : kAdNetworkEntries)
+    if (const auto value = entry.Find(number.name))
+      network.*(number.field) = value->Number(number.range);
+}
+
+std::string PackageId(const ContentEntry& entry) {
+  std::string id = entry.AnyText();
+  if (!IsPackageId(id)) entry.Fail("must be a package id");
+  return id;
+}
+
+// Members are checked by name and kind only; their values stay out of every message.
+void Apply(const std::filesystem::path& path, Settings& settings) {
+  const ContentFile file(path);
+  const ContentEntry root = file.Root();
+  root.Expect(KnownMembers());
   for (const auto& [name, field] : kTextEntries)
-    if (name == entry) return field;
-  return nullptr;
-}
-
-const NumberEntry* FindNumberEntry(std::string_view entry) {
-  for (const auto& number : kAdNetworkEntries)
-    if (number.name == entry) return &number;
-  return nullptr;
-}
-
-[[noreturn]] void Fail(const std::filesystem::path& file, std::string_view problem) {
-  throw std::runtime_error(file.string() + ": " + std::string(problem));
-}
-
-bool FitsInt32(const nlohmann::json& value) {
-  using Limits = std::numeric_limits<int32_t>;
-  if (value.is_number_unsigned()) return value.get<uint64_t>() <= uint64_t{Limits::max()};
-  return value.is_number_integer() && value.get<int64_t>() >= Limits::min() &&
-         value.get<int64_t>() <= Limits::max();
-}
-
-// The parser's own message can quote the text it stopped at, which may be a secret.
-nlohmann::json Parse(const std::filesystem::path& file, const std::string& bytes) {
-  try {
-    return nlohmann::json::parse(bytes);
-  } catch (const nlohmann::json::parse_error& error) {
-    Fail(file, "is not valid JSON (at byte " + std::to_string(error.byte) + ")");
-  }
-}
-
-// Entries of the object are applied one by one, so a data-folder file overrides single ones.
-void ApplyAdNetwork(const std::filesystem::path& file, const nlohmann::json& value,
-                    engine::sdk::AdNetworkSettings& network) {
-  if (!value.is_object()) Fail(file, "entry \"adNetwork\" must be an object");
-  for (const auto& [entry, number] : value.items()) {
-    const std::string name = std::string(kAdNetworkEntry) + "." + entry;
-    const NumberEntry* known = FindNumberEntry(entry);
-    if (!known) Fail(file, "unknown entry \"" + name + "\"");
-    const double read = number.is_number() ? number.get<double>() : -1;
-    if (!std::isfinite(read) || read < 0 || read > known->max)
-      Fail(file, "entry \"" + name + "\" must be a number from 0 to " +
-                     std::to_string(static_cast<int>(known->max)));
-    network.*(known->field) = read;
-  }
-}
-
-std::vector<std::string> ReadPackageList(const std::filesystem::path& file,
-                                         const nlohmann::json& value) {
-  const std::string problem =
-      "entry \"" + std::string(kInstalledPackagesEntry) + "\" must be a list of package ids";
-  if (!value.is_array()) Fail(file, problem);
-  std::vector<std::string> ids;
-  for (const auto& id : value) {
-    if (!id.is_string() || !IsPackageId(id.get<std::string>())) Fail(file, problem);
-    ids.push_back(id.get<std::string>());
-  }
-  return ids;
-}
-
-// Entries are checked by name only; their values stay out of every message.
-void Apply(const std::filesystem::path& file, Settings& settings) {
-  const auto bytes = engine::ReadFileBytes(file);
-  if (!bytes) Fail(file, "cannot be read");
-  const auto json = Parse(file, *bytes);
-  if (!json.is_object()) Fail(file, "must hold one JSON object");
-  for (const auto& [entry, value] : json.items()) {
-    if (entry == "Bundle" || entry == "CrossPromoBundle") {
-      if (!FitsInt32(value)) Fail(file, "entry \"" + entry + "\" must be a 32-bit integer");
-      (entry == "Bundle" ? settings.bundle : settings.crossPromoBundle) = value.get<int32_t>();
-    } else if (entry == kAdNetworkEntry) {
-      ApplyAdNetwork(file, value, settings.adNetwork);
-    } else if (entry == kInstalledPackagesEntry) {
-      settings.installedPackages = ReadPackageList(file, value);
-    } else {
-      const auto field = FindTextEntry(entry);
-      if (!field) Fail(file, "unknown entry \"" + entry + "\"");
-      if (!value.is_string()) Fail(file, "entry \"" + entry + "\" must be a text");
-      settings.*field = value.get<std::string>();
-    }
-  }
+    if (const auto value = root.Find(name)) settings.*field = value->AnyText();
+  for (const auto& [name, field] : kIntegerEntries)
+    if (const auto value = root.Find(name)) settings.*field = value->Integer();
+  if (const auto network = root.Find(kAdNetworkEntry)) ApplyAdNetwork(*network, settings.adNetwork);
+  if (const auto packages = root.Find(kInstalledPackagesEntry))
+    settings.installedPackages = packages->Elements(PackageId, 0);
 }
 
 void Assign(const Settings& settings) {

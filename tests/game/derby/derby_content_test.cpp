@@ -99,26 +99,23 @@ TEST_F(DerbyContentFaults, EachFaultNamesTheFileAndTheEntry) {
   const auto tier = [](Json& file) -> Json& { return file["tiers"][0]; };
   const auto race = [&](Json& file, size_t i) -> Json& { return tier(file)["races"][i]; };
   const Row rows[] = {
-      {[](Json& f) { f["tiers"] = Json::array(); },
-       "the file member \"tiers\" must be a list of at least one entry"},
-      {[](Json& f) { f.erase("tiers"); }, "the file lacks \"tiers\""},
-      {[](Json& f) { f["ladder"] = 1; }, "the file has the unknown entry \"ladder\""},
-      {[&](Json& f) { tier(f)["tierName"] = ""; },
-       "entry \"tiers\"[0] member \"tierName\" must be a non-empty text"},
+      {[](Json& f) { f["tiers"] = Json::array(); }, "tiers: must be a list of at least one entry"},
+      {[](Json& f) { f.erase("tiers"); }, "tiers: missing member"},
+      {[](Json& f) { f["ladder"] = 1; }, "ladder: unknown member"},
+      {[&](Json& f) { tier(f)["tierName"] = ""; }, "tiers[0].tierName: must be a non-empty text"},
       {[&](Json& f) { tier(f)["starsReqForUnlock"] = -3; },
-       "entry \"tiers\"[0] member \"starsReqForUnlock\" must be a whole number from 0 up"},
+       "tiers[0].starsReqForUnlock: must be a whole number from 0 up"},
       {[&](Json& f) { tier(f)["races"] = Json::array(); },
-       "entry \"tiers\"[0] member \"races\" must be a list of at least one entry"},
+       "tiers[0].races: must be a list of at least one entry"},
       {[&](Json& f) { race(f, 1)["trackLength"] = -4; },
-       "entry \"tiers\"[0] \"races\"[1] member \"trackLength\" must be a number above 0"},
+       "tiers[0].races[1].trackLength: must be a number above 0"},
       {[&](Json& f) { race(f, 1)["raceRewards"] = 2.5; },
-       "entry \"tiers\"[0] \"races\"[1] member \"raceRewards\" must be a whole number from 0 up"},
-      {[&](Json& f) { race(f, 0)["prize"] = 3; },
-       "entry \"tiers\"[0] \"races\"[0] has the unknown entry \"prize\""},
+       "tiers[0].races[1].raceRewards: must be a whole number from 0 up"},
+      {[&](Json& f) { race(f, 0)["prize"] = 3; }, "tiers[0].races[0].prize: unknown member"},
       {[&](Json& f) { race(f, 0).erase("distance"); },
-       "entry \"tiers\"[0] \"races\"[0] lacks \"distance\""},
+       "tiers[0].races[0].distance: missing member"},
       {[&](Json& f) { race(f, 1)["race"] = "R1"; },
-       "entry \"tiers\"[0] repeats the race status key \"Tier DR1pos\""},
+       "tiers[0]: repeats the race status key \"Tier DR1pos\""},
       // Names run together without a separator, so different names can still meet.
       {[&](Json& f) {
          Json other = tier(f);
@@ -126,7 +123,7 @@ TEST_F(DerbyContentFaults, EachFaultNamesTheFileAndTheEntry) {
          other["races"][0]["race"] = "1";
          f["tiers"].push_back(other);
        },
-       "entry \"tiers\"[1] repeats the race status key \"Tier DR1pos\""},
+       "tiers[1]: repeats the race status key \"Tier DR1pos\""},
   };
   for (const Row& row : rows) {
     const std::string fault =
@@ -141,11 +138,10 @@ TEST_F(DerbyContentFaults, TheScreenSettingsAreChecked) {
   const auto loadSettings = [](const auto& folder) { LoadDerbySelectionSettings(folder); };
   EXPECT_NE(
       FaultOf([](Json& f) { f["selectionScreen"]["panelChangeLoadingSeconds"] = 0; }, loadSettings)
-          .find("entry \"selectionScreen\" member \"panelChangeLoadingSeconds\" must be a "
-                "number above 0"),
+          .find("selectionScreen.panelChangeLoadingSeconds: must be a number above 0"),
       std::string::npos);
   EXPECT_NE(FaultOf([](Json& f) { f.erase("selectionScreen"); }, loadSettings)
-                .find("the file lacks \"selectionScreen\""),
+                .find("selectionScreen: missing member"),
             std::string::npos);
 }
 

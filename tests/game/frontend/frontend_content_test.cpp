@@ -62,7 +62,7 @@ class FrontendContentFaults : public ::testing::TestWithParam<Fault> {
 TEST_P(FrontendContentFaults, NameTheFileAndTheEntry) {
   const std::string error = ErrorOf(GetParam());
   EXPECT_NE(error.find("frontend.json"), std::string::npos) << error;
-  EXPECT_NE(error.find('"' + GetParam().named + '"'), std::string::npos) << error;
+  EXPECT_NE(error.find("frontend.json: " + GetParam().named + ": "), std::string::npos) << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(

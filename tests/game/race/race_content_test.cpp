@@ -54,26 +54,31 @@ TEST_F(BrokenRaceContentTest, NamesTheFaultyEntry) {
   };
   const Case cases[] = {
       {"a missing tuning value", [](auto& j) { j["racers"].erase("speedMultiplier"); },
-       "\"racers\" lacks \"speedMultiplier\""},
+       "racers.speedMultiplier: missing member"},
       {"a zero rate", [](auto& j) { j["racers"]["staminaRecoveryRate"] = 0; },
-       "\"staminaRecoveryRate\" must hold numbers above 0"},
+       "racers.staminaRecoveryRate: must be a number above 0"},
       {"six opponents", [](auto& j) { j["racers"]["opponentMaxStartingSpeeds"].erase(0); },
-       "\"opponentMaxStartingSpeeds\" must be a list of 7 entries"},
+       "racers.opponentMaxStartingSpeeds: must be a list of exactly 7 entries"},
       {"a meter upside down", [](auto& j) { j["startupMeter"]["minStartingSpeed"] = 99; },
-       "must have minStartingSpeed below maxStartingSpeed"},
+       "startupMeter: must have minStartingSpeed below maxStartingSpeed"},
       {"a lane outside the field", [](auto& j) { j["field"]["playerLane"] = 8; },
-       "\"playerLane\" must be a whole number from 0 below 8"},
+       "field.playerLane: must be a whole number from 0 below 8"},
       {"rails inside the field", [](auto& j) { j["field"]["railOffset"] = 0.1; },
-       "must have its rails outside the outermost lanes"},
+       "field: must have its rails outside the outermost lanes"},
       {"a colour in words", [](auto& j) { j["jockeyColors"]["player"] = "red"; },
-       "must hold colours written #rrggbb"},
+       "jockeyColors.player: must be a colour written #rrggbb"},
       {"a course of one point",
        [](auto& j) {
          j["courses"][1]["waypoints"] = {{0, 0}};
        },
-       "\"courses\"[1] member \"waypoints\" must be a list of at least 2 entries"},
+       "courses[1].waypoints: must be a list of at least 2 entries"},
+      {"a waypoint of three numbers",
+       [](auto& j) {
+         j["courses"][0]["waypoints"][1] = {0, 0, 1};
+       },
+       "courses[0].waypoints[1]: must be a list of exactly 2 entries"},
       {"an unknown entry", [](auto& j) { j["sensor"]["detectionDistanceUp"] = 1; },
-       "\"sensor\" has the unknown entry \"detectionDistanceUp\""},
+       "sensor.detectionDistanceUp: unknown member"},
   };
   for (const Case& c : cases) {
     const std::string error = LoadError(c.edit);

@@ -105,25 +105,24 @@ TEST_F(AddIdsTest, MalformedFileNamesTheFileAndTheEntryButNoValue) {
     const char* json;
     const char* problem;
   } cases[] = {
-      {R"({"AppName": "Furlong", "Bundle": "12"})", R"(entry "Bundle" must be a 32-bit integer)"},
-      {R"({"Bundle": 4294967296})", R"(entry "Bundle" must be a 32-bit integer)"},
-      {R"({"Bundle": 1.5})", R"(entry "Bundle" must be a 32-bit integer)"},
-      {R"({"ApplovinSdkKey": 12345})", R"(entry "ApplovinSdkKey" must be a text)"},
-      {R"({"AppLovinRvId": "x"})", R"(unknown entry "AppLovinRvId")"},
+      {R"({"AppName": "Furlong", "Bundle": "12"})", "Bundle: must be a 32-bit integer"},
+      {R"({"Bundle": 4294967296})", "Bundle: must be a 32-bit integer"},
+      {R"({"Bundle": 1.5})", "Bundle: must be a 32-bit integer"},
+      {R"({"ApplovinSdkKey": 12345})", "ApplovinSdkKey: must be a text"},
+      {R"({"AppLovinRvId": "x"})", "AppLovinRvId: unknown member"},
       {R"(["AppName"])", "must hold one JSON object"},
       {R"({"ApplovinSdkKey": "hidden)", "is not valid JSON (at byte"},
-      {R"({"adNetwork": {"fillRate": 1.5}})",
-       R"(entry "adNetwork.fillRate" must be a number from 0 to 1)"},
+      {R"({"adNetwork": {"fillRate": 1.5}})", "adNetwork.fillRate: must be a number from 0 to 1"},
       {R"({"adNetwork": {"loadSeconds": -1}})",
-       R"(entry "adNetwork.loadSeconds" must be a number from 0 to 600)"},
-      {R"({"adNetwork": {"fillRate": "all"}})", R"(entry "adNetwork.fillRate" must be a number)"},
-      {R"({"adNetwork": {"fill": 1}})", R"(unknown entry "adNetwork.fill")"},
-      {R"({"adNetwork": 1})", R"(entry "adNetwork" must be an object)"},
-      {R"({"installedPackages": "com.a"})",
-       R"(entry "installedPackages" must be a list of package ids)"},
-      {R"({"installedPackages": ["../hidden"]})",
-       R"(entry "installedPackages" must be a list of package ids)"},
-      {R"({"storeHost": 443})", R"(entry "storeHost" must be a text)"},
+       "adNetwork.loadSeconds: must be a number from 0 to 600"},
+      {R"({"adNetwork": {"fillRate": "all"}})", "adNetwork.fillRate: must be a number"},
+      {R"({"adNetwork": {"fill": 1}})", "adNetwork.fill: unknown member"},
+      {R"({"adNetwork": 1})", "adNetwork: must be an object"},
+      {R"({"installedPackages": "com.a"})", "installedPackages: must be a list"},
+      {R"({"installedPackages": ["../hidden"]})", "installedPackages[0]: must be a package id"},
+      {R"({"AppName": "Furlong", "Bundle": 1e999})",
+       "is not valid JSON (a number is out of range)"},
+      {R"({"storeHost": 443})", "storeHost: must be a text"},
   };
   WriteContent("{}");
   for (const auto& c : cases) {
@@ -167,7 +166,16 @@ TEST_F(AddIdsAtStart, BadSettingsAreLoggedAndTheFacadeStillRuns) {
   engine::WriteFileAtomic(folder.Path() / "services.json", R"({"Bundle": true})");
   const engine::LogCapture log;
   auto& ads = world.CreateObject("Services").AddComponent<AddsCalling>();
-  EXPECT_TRUE(log.ContainsFragment("services.json: entry \"Bundle\" must be a 32-bit integer"));
+  EXPECT_TRUE(log.ContainsFragment("services.json: Bundle: must be a 32-bit integer"));
+  EXPECT_EQ(AddsCalling::Instance(), &ads);
+  EXPECT_EQ(AddIds::AppName, "");
+}
+
+TEST_F(AddIdsAtStart, ANumberTooLargeToReadIsLoggedAndTheFacadeStillRuns) {
+  engine::WriteFileAtomic(folder.Path() / "services.json", R"({"adNetwork": {"fillRate": 1e999}})");
+  const engine::LogCapture log;
+  auto& ads = world.CreateObject("Services").AddComponent<AddsCalling>();
+  EXPECT_TRUE(log.ContainsFragment("services.json: is not valid JSON (a number is out of range)"));
   EXPECT_EQ(AddsCalling::Instance(), &ads);
   EXPECT_EQ(AddIds::AppName, "");
 }

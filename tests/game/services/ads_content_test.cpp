@@ -54,18 +54,22 @@ TEST(AdsContent, AFaultNamesTheFileAndTheEntry) {
     const char* problem;
   } cases[] = {
       {"[]", "must hold one JSON object"},
-      {R"({"Ads": "P100", )" + kUnits + "}", R"(entry "Banner" is missing)"},
+      {R"({"Ads": "P100", )" + kUnits + "}", "Banner: missing member"},
       {R"({"Banner": "Bottom", "Ads": "P100", )" + kUnits + "}",
-       R"(entry "Banner" must be one of TopBanner, SmartBanner, None)"},
-      {R"({"Banner": "None", "Ads": 50, )" + kUnits + "}",
-       R"(entry "Ads" must be one of P100, P50)"},
-      {R"({"Banner": "None", "Ads": "P100"})", R"(entry "units" is missing)"},
+       "Banner: must be one of TopBanner, SmartBanner, None"},
+      {R"({"Banner": "None", "Ads": 50, )" + kUnits + "}", "Ads: must be a text"},
+      {R"({"Banner": "None", "Ads": "P25", )" + kUnits + "}", "Ads: must be one of P100, P50"},
+      {R"({"Banner": "None", "Ads": "P100"})", "units: missing member"},
       {R"({"Banner": "None", "Ads": "P100", "units": {"Big": {"RefreshTime": 5, "GAString": "B"}}})",
-       R"(entry "units.Native" is missing)"},
+       "units.Native: missing member"},
       {R"({"Banner": "None", "Ads": "P100", "units": {"Big": {"RefreshTime": 0, "GAString": "B"}}})",
-       R"(entry "units.Big.RefreshTime" must be a number above 0)"},
+       "units.Big.RefreshTime: must be a number above 0"},
       {R"({"Banner": "None", "Ads": "P100", "units": {"Big": {"RefreshTime": 5, "GAString": ""}}})",
-       R"(entry "units.Big.GAString" must be a text)"},
+       "units.Big.GAString: must be a non-empty text"},
+      {R"({"Banner": "None", "Ads": "P100", "units": {"Big": {"RefreshTime": 5, "GAString": "B", "Tap": 1}}})",
+       "units.Big.Tap: unknown member"},
+      {R"({"Banner": "None", "Ads": "P100", "Sound": true, )" + kUnits + "}",
+       "Sound: unknown member"},
   };
   for (const auto& c : cases) {
     const std::string error = LoadError(c.json);

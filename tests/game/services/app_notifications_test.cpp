@@ -40,11 +40,11 @@ TEST(AppNotificationsTest, AMalformedFileNamesTheFileAndTheEntry) {
     const char* json;
     const char* problem;
   } cases[] = {
-      {R"({})", R"(entry "Notifications" must be a list of texts)"},
-      {R"({"Notifications": "Ride today"})", R"(entry "Notifications" must be a list of texts)"},
-      {R"({"Notifications": ["Ride", 3]})", R"(entry "Notifications[1]" must be a non-empty text)"},
-      {R"({"Notifications": [""]})", R"(entry "Notifications[0]" must be a non-empty text)"},
-      {R"({"Notifications": [], "Title": "x"})", R"(unknown entry "Title")"},
+      {R"({})", "Notifications: missing member"},
+      {R"({"Notifications": "Ride today"})", "Notifications: must be a list"},
+      {R"({"Notifications": ["Ride", 3]})", "Notifications[1]: must be a non-empty text"},
+      {R"({"Notifications": [""]})", "Notifications[0]: must be a non-empty text"},
+      {R"({"Notifications": [], "Title": "x"})", "Title: unknown member"},
       {R"(["Ride today"])", "must hold one JSON object"},
   };
   for (const auto& c : cases) {

@@ -46,9 +46,8 @@ TEST_F(WebServiceSettingsTest, TheCrossPromotionVersionMustBeA32BitInteger) {
       Load("{}", std::string(R"({"CrossPromoBundle": )") + value + "}");
       ADD_FAILURE() << "loaded";
     } catch (const std::runtime_error& error) {
-      EXPECT_NE(
-          std::string(error.what()).find(R"(entry "CrossPromoBundle" must be a 32-bit integer)"),
-          std::string::npos)
+      EXPECT_NE(std::string(error.what()).find("CrossPromoBundle: must be a 32-bit integer"),
+                std::string::npos)
           << error.what();
     }
     EXPECT_EQ(AddIds::CrossPromoBundle, 0);

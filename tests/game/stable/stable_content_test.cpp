@@ -45,9 +45,9 @@ class StableContentFaultTest : public ::testing::TestWithParam<FaultCase> {
 
 // Every text but one, so that a case can leave that one out or spoil it.
 std::string TextsWith(const std::string& lowCash) {
-  std::string texts;
+  std::string texts = lowCash;
   const auto add = [&texts](const char* name) {
-    texts += std::string("\"") + name + "\": \"text\", ";
+    texts += std::string(texts.empty() ? "" : ", ") + "\"" + name + "\": \"text\"";
   };
   for (const char* name :
        {"firstSlotUnlock", "firstHorsePurchase", "firstUpgradeTut", "secondRaceTut", "breedingTut",
@@ -58,7 +58,7 @@ std::string TextsWith(const std::string& lowCash) {
   for (const char* name : {"maleUnavailableOptionsParent", "femaleUnavailableOptionsParent",
                            "noFoalsAvailable", "foalBornCaption"})
     add(name);
-  return "\"texts\": {" + texts + lowCash + "}";
+  return "\"texts\": {" + texts + "}";
 }
 
 TEST_P(StableContentFaultTest, NamesTheFileAndTheEntry) {
@@ -73,22 +73,24 @@ TEST_P(StableContentFaultTest, NamesTheFileAndTheEntry) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, StableContentFaultTest,
     ::testing::Values(FaultCase{"NotJson", "{", "not valid JSON"},
-                      FaultCase{"NoPrices", "{TEXTS}", "\"stableSlotPrices\" is missing"},
+                      FaultCase{"NoPrices", "{TEXTS}", "stableSlotPrices: missing member"},
                       FaultCase{"EmptyPrices", "{\"stableSlotPrices\": [], TEXTS}",
-                                "at least one price"},
+                                "stableSlotPrices: must be a list of at least one entry"},
                       FaultCase{"NegativePrice", "{\"stableSlotPrices\": [0, -5], TEXTS}",
-                                "\"stableSlotPrices\"[1]"},
+                                "stableSlotPrices[1]: must be a whole number from 0 up"},
                       FaultCase{"FractionalPrice", "{\"stableSlotPrices\": [0, 2.5], TEXTS}",
-                                "\"stableSlotPrices\"[1]"},
-                      FaultCase{"NoTexts", "{\"stableSlotPrices\": [0]}", "\"texts\" is missing"}),
+                                "stableSlotPrices[1]: must be a whole number from 0 up"},
+                      FaultCase{"NoTexts", "{\"stableSlotPrices\": [0]}", "texts: missing member"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StableContentFaultTest, AMissingOrEmptyTextIsNamed) {
+TEST_F(StableContentFaultTest, AMissingEmptyOrUnknownTextIsNamed) {
   const std::string prices = "{\"stableSlotPrices\": [0], ";
-  std::string error = ErrorOf(prices + TextsWith("\"other\": \"x\"") + "}");
-  EXPECT_NE(error.find("\"lowCashPanel\" is missing"), std::string::npos) << error;
+  std::string error = ErrorOf(prices + TextsWith("") + "}");
+  EXPECT_NE(error.find("texts.lowCashPanel: missing member"), std::string::npos) << error;
   error = ErrorOf(prices + TextsWith("\"lowCashPanel\": \"\"") + "}");
-  EXPECT_NE(error.find("\"lowCashPanel\" must be a non-empty text"), std::string::npos) << error;
+  EXPECT_NE(error.find("texts.lowCashPanel: must be a non-empty text"), std::string::npos) << error;
+  error = ErrorOf(prices + TextsWith("\"lowCashPanel\": \"text\", \"other\": \"x\"") + "}");
+  EXPECT_NE(error.find("texts.other: unknown member"), std::string::npos) << error;
 }
 
 }  // namespace
