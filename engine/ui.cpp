@@ -1,6 +1,7 @@
 #include "engine/ui.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -29,6 +30,19 @@ void Slider::Initialize(float minVal, float maxVal, float val) {
   minValue = minVal;
   maxValue = maxVal;
   _value = std::clamp(val, minVal, std::max(minVal, maxVal));
+}
+
+void SetText(const Ref<Label>& label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+
+void Bind(Button& button, std::function<void()> handler) {
+  button.onClick.RemoveAllListeners();
+  button.onClick.AddListener(std::move(handler));
+}
+
+void Bind(const Ref<Button>& button, std::function<void()> handler) {
+  if (button) Bind(*button, std::move(handler));
 }
 
 }  // namespace engine

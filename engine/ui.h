@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/event.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/ref.h"
 
 namespace engine {
 
@@ -106,5 +109,26 @@ class Group : public Component {
 inline void InitializeSlider(Slider& slider, float minVal, float maxVal, float val) {
   slider.Initialize(minVal, maxVal, val);
 }
+
+// Scenes may leave a reference empty and its target may be destroyed; these three skip such a
+// reference instead of failing.
+
+// Shows or hides the referenced object, or the object that carries the referenced component.
+template <class T>
+void SetShown(const Ref<T>& target, bool shown) {
+  T* found = target.get();
+  if (!found) return;
+  if constexpr (std::is_same_v<T, GameObject>) {
+    found->SetActive(shown);
+  } else {
+    found->gameObject().SetActive(shown);
+  }
+}
+
+void SetText(const Ref<Label>& label, std::string text);
+
+// Gives the button this one handler: removes every handler it had, then adds this one.
+void Bind(Button& button, std::function<void()> handler);
+void Bind(const Ref<Button>& button, std::function<void()> handler);
 
 }  // namespace engine

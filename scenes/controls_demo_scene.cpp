@@ -71,11 +71,6 @@ class ControlsDemoController : public engine::Component {
   }
 
  private:
-  static void Bind(const Ref<Button>& button, std::function<void()> handler) {
-    button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(handler));
-  }
-
   void ShowVolume(float volume) {
     world().audioListener().volume = volume;
     volumeLabel->text = "Volume " + std::to_string(std::lround(volume * 100)) + "%";

@@ -11,6 +11,7 @@
 #include "game/derby/derby_selection.h"
 #include "game/frontend/apply_selected_color.h"
 #include "game/frontend/jockey_colors.h"
+#include "game/roster/horse_data.h"
 #include "game/roster/horse_model.h"
 #include "game/roster/horses_data_manager.h"
 #include "game/roster/roster_setup.h"
@@ -304,7 +305,8 @@ void BuildHorseCard(Scene& scene, GameObject& panel, DerbySelection& screen) {
     Text(scene, &card, std::string(kSkills[i].name) + "Label", TopLeft(30, y, 170, 40),
          kSkills[i].label, 24, theme::kText, engine::TextAlign::Left);
     screen.*kSkills[i].field =
-        &MakeSlider(scene, &card, kSkills[i].name, TopLeft(210, y + 6, 330, 28), 0, 50, 0);
+        &MakeSlider(scene, &card, kSkills[i].name, TopLeft(210, y + 6, 330, 28), 0,
+                    furlong::roster::kSkillMax, 0);
   }
 }
 

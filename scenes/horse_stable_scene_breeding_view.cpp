@@ -9,11 +9,10 @@ namespace {
 
 using engine::Button;
 using engine::GameObject;
-using engine::Label;
 using engine::Ref;
 using engine::Scene;
-using engine::Slider;
 using furlong::stable::BreedingViewRefs;
+using furlong::stable::HorseCardFields;
 using furlong::stable::StableTexts;
 using namespace stable_ui;
 
@@ -26,12 +25,11 @@ constexpr float kChoiceRowHeight = 48;
 
 // One side of the pen: the prefix of its objects' names ("male", "female"), the same with a
 // capital for the names that carry it in the middle, what its horse is, where its card stands,
-// and the fields its objects fill.
+// the fields its objects fill and its card's table.
 struct Side {
   const char* prefix;
   const char* infix;
   const char* role;
-  const char* classLabel;
   std::string StableTexts::*unavailableText;
   float x;
   Ref<GameObject> BreedingViewRefs::*description;
@@ -43,20 +41,12 @@ struct Side {
   Ref<Button> BreedingViewRefs::*cancel;
   Ref<Button> BreedingViewRefs::*next;
   Ref<Button> BreedingViewRefs::*prev;
-  Ref<Slider> BreedingViewRefs::*speed;
-  Ref<Slider> BreedingViewRefs::*acceleration;
-  Ref<Slider> BreedingViewRefs::*stamina;
-  Ref<Slider> BreedingViewRefs::*sprint;
-  Ref<Slider> BreedingViewRefs::*jump;
-  Ref<Label> BreedingViewRefs::*name;
-  Ref<Label> BreedingViewRefs::*horseClass;
-  Ref<Label> BreedingViewRefs::*level;
+  const HorseCardFields* card;
 };
 
 constexpr Side kStallionSide{"male",
                              "Male",
                              "Stallion",
-                             "maleHoseClass",
                              &StableTexts::maleUnavailableOptionsParent,
                              24,
                              &BreedingViewRefs::maleDescriptionParent,
@@ -68,19 +58,11 @@ constexpr Side kStallionSide{"male",
                              &BreedingViewRefs::cancelSelectionMaleButton,
                              &BreedingViewRefs::nextMaleButton,
                              &BreedingViewRefs::prevMaleButton,
-                             &BreedingViewRefs::maleSpeedStat,
-                             &BreedingViewRefs::maleAccelerationStat,
-                             &BreedingViewRefs::maleStaminaStat,
-                             &BreedingViewRefs::maleSprintStat,
-                             &BreedingViewRefs::maleJumpStat,
-                             &BreedingViewRefs::maleHorseName,
-                             &BreedingViewRefs::maleHoseClass,
-                             &BreedingViewRefs::maleHorseLevelText};
+                             &furlong::stable::kStallionCard};
 
 constexpr Side kMareSide{"female",
                          "Female",
                          "Mare",
-                         "femaleHorseClass",
                          &StableTexts::femaleUnavailableOptionsParent,
                          876,
                          &BreedingViewRefs::femaleDescriptionParent,
@@ -92,14 +74,7 @@ constexpr Side kMareSide{"female",
                          &BreedingViewRefs::cancelSelectionFemaleButton,
                          &BreedingViewRefs::nextFemaleButton,
                          &BreedingViewRefs::prevFemaleButton,
-                         &BreedingViewRefs::femaleSpeedStat,
-                         &BreedingViewRefs::femaleAccelerationStat,
-                         &BreedingViewRefs::femaleStaminaStat,
-                         &BreedingViewRefs::femaleSprintStat,
-                         &BreedingViewRefs::femaleJumpStat,
-                         &BreedingViewRefs::femaleHorseName,
-                         &BreedingViewRefs::femaleHorseClass,
-                         &BreedingViewRefs::femaleHorseLevelText};
+                         &furlong::stable::kMareCard};
 
 std::string Named(const char* prefix, const std::string& rest) {
   return prefix + rest;
@@ -112,23 +87,9 @@ std::string ButtonOf(const char* verb, const Side& side) {
 
 // The horse's card, with what the horse is where other cards show the gender.
 GameObject& BuildSideCard(Scene& scene, GameObject& view, const Side& side, HorseStable& stable) {
-  const std::string panel = Named(side.prefix, "DescriptionParent");
-  const auto card = HorseCardPanel(
-      scene, &view,
-      {panel, Named(side.prefix, "SpeedStat"), Named(side.prefix, "AccelerationStat"),
-       Named(side.prefix, "StaminaStat"), Named(side.prefix, "SprintStat"),
-       Named(side.prefix, "JumpStat"), Named(side.prefix, "HorseName"), "", side.classLabel,
-       Named(side.prefix, "HorseLevelText")},
-      ui::TopLeft(side.x, kCardTop, kCardWidth, kCardHeight));
-  stable.*side.speed = card.speed;
-  stable.*side.acceleration = card.acceleration;
-  stable.*side.stamina = card.stamina;
-  stable.*side.sprint = card.sprint;
-  stable.*side.jump = card.jump;
-  stable.*side.name = card.name;
-  stable.*side.horseClass = card.horseClass;
-  stable.*side.level = card.level;
-  GameObject& description = *scene.Find(panel);
+  GameObject& description =
+      HorseCardPanel(scene, &view, Named(side.prefix, "DescriptionParent"), *side.card, stable,
+                     ui::TopLeft(side.x, kCardTop, kCardWidth, kCardHeight));
   ui::Text(scene, &description, Named(side.prefix, "RoleText"), ui::TopLeft(16, 62, 170, 32),
            side.role, 22, ui::theme::kText, engine::TextAlign::Left);
   stable.*side.description = &description;

@@ -13,20 +13,8 @@ using namespace stable_ui;
 // no foal.
 void BuildFoalDescription(Scene& scene, GameObject& view, HorseStable& stable) {
   auto& description = ui::Node(scene, &view, "foalDescriptionBox", ui::Fill());
-  const auto card = HorseCardPanel(
-      scene, &description,
-      {"foalCard", "foalSpeedStat", "foalAccelerationStat", "foalStaminaStat", "foalSprintStat",
-       "foalJumpStat", "foalNameText", "foalGenderText", "foalClassText", "foalLevelText"},
-      ui::TopLeft(24, 96, 380, 470));
-  stable.foalSpeedStat = card.speed;
-  stable.foalAccelerationStat = card.acceleration;
-  stable.foalStaminaStat = card.stamina;
-  stable.foalSprintStat = card.sprint;
-  stable.foalJumpStat = card.jump;
-  stable.foalNameText = card.name;
-  stable.foalGenderText = card.gender;
-  stable.foalClassText = card.horseClass;
-  stable.foalLevelText = card.level;
+  HorseCardPanel(scene, &description, "foalCard", furlong::stable::kFoalCard, stable,
+                 ui::TopLeft(24, 96, 380, 470));
 
   auto& tag = ui::Panel(scene, &description, "foalMatureTag", ui::TopLeft(876, 96, 380, 190),
                         palette::kCard, true);

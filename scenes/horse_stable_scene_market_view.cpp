@@ -12,21 +12,8 @@ using namespace stable_ui;
 // The card and the price tag of the horse in view, hidden together when the market is empty.
 void BuildMarketDescription(Scene& scene, GameObject& view, HorseStable& stable) {
   auto& description = ui::Node(scene, &view, "marketHorseDescription", ui::Fill());
-  const auto card = HorseCardPanel(
-      scene, &description,
-      {"marketHorseCard", "speedMarketStat", "accelerationMarketStat", "staminaMarketStat",
-       "sprintMarketStat", "jumpMarketStat", "marketHorseNameText", "marketHorseGenderText",
-       "marketHorseClassText", "marketHorseLevelText"},
-      ui::TopLeft(24, 96, 380, 470));
-  stable.speedMarketStat = card.speed;
-  stable.accelerationMarketStat = card.acceleration;
-  stable.staminaMarketStat = card.stamina;
-  stable.sprintMarketStat = card.sprint;
-  stable.jumpMarketStat = card.jump;
-  stable.marketHorseNameText = card.name;
-  stable.marketHorseGenderText = card.gender;
-  stable.marketHorseClassText = card.horseClass;
-  stable.marketHorseLevelText = card.level;
+  HorseCardPanel(scene, &description, "marketHorseCard", furlong::stable::kMarketCard, stable,
+                 ui::TopLeft(24, 96, 380, 470));
 
   auto& tag = ui::Panel(scene, &description, "marketPriceTag", ui::TopLeft(876, 96, 380, 190),
                         palette::kCard, true);

@@ -47,22 +47,9 @@ void BuildStableButtons(Scene& scene, GameObject& view, HorseStable& stable) {
 void BuildStableView(Scene& scene, HorseStable& stable, const furlong::stable::StableTexts& texts) {
   auto& view = ui::Node(scene, nullptr, "stableUIParent", ui::Fill());
   ViewTitle(scene, &view, "stableTitle", "Your Stable");
-  const auto card =
-      HorseCardPanel(scene, &view,
-                     {"stableHorseDescription", "speedStableStat", "accelerationStableStat",
-                      "staminaStableStat", "sprintStableStat", "jumpStableStat", "stableHorseName",
-                      "stableHorseGenderText", "stableHorseClassText", "stableHorseLevelText"},
-                     ui::TopLeft(24, 96, 380, 470));
-  stable.speedStableStat = card.speed;
-  stable.accelerationStableStat = card.acceleration;
-  stable.staminaStableStat = card.stamina;
-  stable.sprintStableStat = card.sprint;
-  stable.jumpStableStat = card.jump;
-  stable.stableHorseName = card.name;
-  stable.stableHorseGenderText = card.gender;
-  stable.stableHorseClassText = card.horseClass;
-  stable.stableHorseLevelText = card.level;
-  stable.stableHorseDescription = scene.Find("stableHorseDescription");
+  stable.stableHorseDescription =
+      &HorseCardPanel(scene, &view, "stableHorseDescription", furlong::stable::kStableCard, stable,
+                      ui::TopLeft(24, 96, 380, 470));
 
   const auto centreBox = ui::TopLeft(460, 290, 360, 170);
   stable.stableEmptyBox =

@@ -76,21 +76,8 @@ void BuildTrainingCard(Scene& scene, GameObject& view, HorseStable& stable) {
 void BuildUpgradeView(Scene& scene, HorseStable& stable) {
   auto& view = ui::Node(scene, nullptr, "upgradeUIParent", ui::Fill());
   ViewTitle(scene, &view, "upgradeTitle", "Training Ground");
-  const auto card = HorseCardPanel(
-      scene, &view,
-      {"upgradeHorseCard", "speedUpgradeStat", "accelerationUpgradeStat", "staminaUpgradeStat",
-       "sprintUpgradeStat", "jumpUpgradeStat", "upgradeHorseNameText", "upgradeHorseGenderText",
-       "upgradeHorseClassText", "upgradeHorseLevelText"},
-      ui::TopLeft(24, 96, 380, 470));
-  stable.speedUpgradeStat = card.speed;
-  stable.accelerationUpgradeStat = card.acceleration;
-  stable.staminaUpgradeStat = card.stamina;
-  stable.sprintUpgradeStat = card.sprint;
-  stable.jumpUpgradeStat = card.jump;
-  stable.upgradeHorseNameText = card.name;
-  stable.upgradeHorseGenderText = card.gender;
-  stable.upgradeHorseClassText = card.horseClass;
-  stable.upgradeHorseLevelText = card.level;
+  HorseCardPanel(scene, &view, "upgradeHorseCard", furlong::stable::kUpgradeCard, stable,
+                 ui::TopLeft(24, 96, 380, 470));
   BuildTrainingCard(scene, view, stable);
   stable.UpgradeGoToRaceButton = &AccentButton(scene, &view, "UpgradeGoToRaceButton",
                                                ui::TopLeft(900, 592, 340, 76), "Go Racing");

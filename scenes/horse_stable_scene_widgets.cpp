@@ -13,6 +13,9 @@ using engine::Color;
 using engine::GameObject;
 using engine::Rect;
 using engine::Scene;
+using furlong::stable::CardField;
+using furlong::stable::HorseCardFields;
+using furlong::stable::HorseStable;
 
 constexpr float kCardPadding = 16;
 constexpr float kSkillRowTop = 150;
@@ -22,20 +25,29 @@ engine::RectLayout LayoutOf(Rect rect) {
   return ui::TopLeft(rect.x, rect.y, rect.width, rect.height);
 }
 
-void SkillRow(Scene& scene, GameObject& card, const std::string& sliderName, const char* caption,
-              int row, engine::Ref<engine::Slider>& slider) {
+void SkillRow(Scene& scene, GameObject& card, const CardField<engine::Slider>& field,
+              const char* caption, int row, HorseStable& stable) {
+  const std::string sliderName = field.objectName;
   const float y = kSkillRowTop + kSkillRowStep * static_cast<float>(row);
   ui::Text(scene, &card, sliderName + "Caption", ui::TopLeft(kCardPadding, y, 124, 32), caption, 22,
            ui::theme::kText, engine::TextAlign::Left);
   auto& made = ui::MakeSlider(scene, &card, sliderName, ui::TopLeft(140, y + 4, 160, 24), 0,
-                              furlong::stable::kStatSliderMax, 0);
+                              furlong::roster::kSkillMax, 0);
   made.interactable = false;
   auto& value = ui::Text(scene, &card, sliderName + "Value", ui::TopLeft(306, y, 58, 32), "0", 22,
                          ui::theme::kText, engine::TextAlign::Right);
   auto& readout = card.AddComponent<SliderReadout>();
   readout.slider = &made;
   readout.label = &value;
-  slider = &made;
+  stable.*field.member = &made;
+}
+
+void CardLabel(Scene& scene, GameObject& card, const CardField<engine::Label>& field,
+               engine::RectLayout layout, float fontSize, Color colour, engine::TextAlign align,
+               HorseStable& stable) {
+  if (!field.member) return;
+  stable.*field.member =
+      &ui::Text(scene, &card, field.objectName, layout, "", fontSize, colour, align);
 }
 
 }  // namespace
@@ -53,28 +65,25 @@ void Backdrop(Scene& scene, GameObject* parent, const std::string& name,
             colours.bottom, false);
 }
 
-furlong::stable::HorseCardWidgets HorseCardPanel(Scene& scene, GameObject* parent,
-                                                 const HorseCardNames& names,
-                                                 engine::RectLayout layout) {
-  furlong::stable::HorseCardWidgets card;
-  auto& panel = ui::Panel(scene, parent, names.panel, layout, palette::kCard, true);
+GameObject& HorseCardPanel(Scene& scene, GameObject* parent, const std::string& name,
+                           const HorseCardFields& fields, HorseStable& stable,
+                           engine::RectLayout layout) {
+  auto& panel = ui::Panel(scene, parent, name, layout, palette::kCard, true);
   const float width = layout.size.x - 2 * kCardPadding;
-  card.name = &ui::Text(scene, &panel, names.name, ui::TopLeft(kCardPadding, 14, width, 44), "", 32,
-                        ui::theme::kText, engine::TextAlign::Left);
-  if (!names.gender.empty())
-    card.gender = &ui::Text(scene, &panel, names.gender, ui::TopLeft(kCardPadding, 62, 150, 32), "",
-                            22, ui::theme::kText, engine::TextAlign::Left);
-  card.horseClass = &ui::Text(scene, &panel, names.horseClass,
-                              ui::TopLeft(kCardPadding + 170, 62, width - 170, 32), "", 22,
-                              ui::theme::kText, engine::TextAlign::Right);
-  card.level = &ui::Text(scene, &panel, names.level, ui::TopLeft(kCardPadding, 100, width, 34), "",
-                         24, ui::theme::kAccent, engine::TextAlign::Left);
-  SkillRow(scene, panel, names.speed, "Speed", 0, card.speed);
-  SkillRow(scene, panel, names.acceleration, "Acceleration", 1, card.acceleration);
-  SkillRow(scene, panel, names.stamina, "Stamina", 2, card.stamina);
-  SkillRow(scene, panel, names.sprint, "Sprint", 3, card.sprint);
-  SkillRow(scene, panel, names.jump, "Jump", 4, card.jump);
-  return card;
+  CardLabel(scene, panel, fields.name, ui::TopLeft(kCardPadding, 14, width, 44), 32,
+            ui::theme::kText, engine::TextAlign::Left, stable);
+  CardLabel(scene, panel, fields.gender, ui::TopLeft(kCardPadding, 62, 150, 32), 22,
+            ui::theme::kText, engine::TextAlign::Left, stable);
+  CardLabel(scene, panel, fields.horseClass, ui::TopLeft(kCardPadding + 170, 62, width - 170, 32),
+            22, ui::theme::kText, engine::TextAlign::Right, stable);
+  CardLabel(scene, panel, fields.level, ui::TopLeft(kCardPadding, 100, width, 34), 24,
+            ui::theme::kAccent, engine::TextAlign::Left, stable);
+  SkillRow(scene, panel, fields.speed, "Speed", 0, stable);
+  SkillRow(scene, panel, fields.acceleration, "Acceleration", 1, stable);
+  SkillRow(scene, panel, fields.stamina, "Stamina", 2, stable);
+  SkillRow(scene, panel, fields.sprint, "Sprint", 3, stable);
+  SkillRow(scene, panel, fields.jump, "Jump", 4, stable);
+  return panel;
 }
 
 GameObject& HintCard(Scene& scene, GameObject* parent, const std::string& name,
@@ -122,9 +131,8 @@ engine::Button& AccentButton(Scene& scene, GameObject* parent, const std::string
 }
 
 void ClosesOnClick(engine::Button& button, GameObject& target) {
-  button.onClick.AddListener([panel = engine::Ref<GameObject>(target)] {
-    if (panel) panel->SetActive(false);
-  });
+  button.onClick.AddListener(
+      [panel = engine::Ref<GameObject>(target)] { engine::SetShown(panel, false); });
 }
 
 void SliderReadout::LateUpdate() {

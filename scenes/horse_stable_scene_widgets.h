@@ -8,7 +8,7 @@
 #include "engine/ui.h"
 #include "game/progress/pref_key.h"
 #include "game/screen/screen_controller.h"
-#include "game/stable/horse_card.h"
+#include "game/stable/horse_card_fields.h"
 
 // Pieces the stable scene is laid out from: backdrops, the horse card, hint cards and panels.
 namespace scenes::stable_ui {
@@ -49,18 +49,14 @@ struct BackdropColours {
 void Backdrop(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
               const BackdropColours& colours, engine::Rect opening = kHorseOpening);
 
-// The names of a card's widgets, after the view's fields.
-struct HorseCardNames {
-  std::string panel;
-  std::string speed, acceleration, stamina, sprint, jump;
-  std::string name, gender, horseClass, level;
-};
-
 // A cream card with the horse's name, gender, class and level, and five skill sliders from 0
-// to 50, each with its value beside it.
-furlong::stable::HorseCardWidgets HorseCardPanel(engine::Scene& scene, engine::GameObject* parent,
-                                                 const HorseCardNames& names,
-                                                 engine::RectLayout layout);
+// to the skill maximum, each with its value beside it. Each widget is named after the stable's
+// field that the table gives for it, and stored in that field; a card without a gender field
+// has no gender label.
+engine::GameObject& HorseCardPanel(engine::Scene& scene, engine::GameObject* parent,
+                                   const std::string& name,
+                                   const furlong::stable::HorseCardFields& fields,
+                                   furlong::stable::HorseStable& stable, engine::RectLayout layout);
 
 // A hint card that does not block the screen, with its own close button "<name>Close". It
 // also closes itself once the player has done the step it hints at. Starts hidden.

@@ -82,9 +82,7 @@ engine::GameObject& DismissablePanel(engine::Scene& scene, const std::string& na
                                      std::string message, const std::string& closeName) {
   auto& panel = MessagePanel(scene, nullptr, name, std::move(message), closeName);
   scene.Find(closeName)->GetComponent<engine::Button>()->onClick.AddListener(
-      [target = engine::Ref<engine::GameObject>(panel)] {
-        if (target) target->SetActive(false);
-      });
+      [target = engine::Ref<engine::GameObject>(panel)] { engine::SetShown(target, false); });
   panel.SetActive(false);
   return panel;
 }

@@ -57,10 +57,6 @@ void MoveAside(const std::filesystem::path& file) {
   if (ec) LogError("Cannot move " + file.string() + " aside: " + ec.message());
 }
 
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 LocalClock SystemLocalClock() {
@@ -164,14 +160,8 @@ void DailyRewards::Hide() {
 }
 
 void DailyRewards::Start() {
-  if (claimButton) {
-    claimButton->onClick.RemoveAllListeners();
-    claimButton->onClick.AddListener([this] { ClaimPrize(); });
-  }
-  if (closeButton) {
-    closeButton->onClick.RemoveAllListeners();
-    closeButton->onClick.AddListener([this] { Hide(); });
-  }
+  Bind(claimButton, [this] { ClaimPrize(); });
+  Bind(closeButton, [this] { Hide(); });
 }
 
 void DailyRewards::Update() {
@@ -189,9 +179,8 @@ void DailyRewards::Refresh() {
   for (size_t day = 0; day < dayCards.size(); ++day)
     RefreshDay(static_cast<int>(day), claimed, available);
   if (claimButton) claimButton->interactable = available;
-  if (countdownText)
-    countdownText->text =
-        available ? "Your prize is ready!" : "Next prize in " + ClockText(TimeToNextReward());
+  SetText(countdownText,
+          available ? "Your prize is ready!" : "Next prize in " + ClockText(TimeToNextReward()));
 }
 
 void DailyRewards::RefreshDay(int day, int claimed, bool available) {

@@ -22,31 +22,10 @@ using engine::Ref;
 constexpr double kBackSeconds = 2;
 constexpr double kStableSeconds = 0.5;
 constexpr double kStartRaceSeconds = 2;
-constexpr float kSkillSliderMax = 50;
 
 template <class T>
-T* At(const std::vector<Ref<T>>& list, size_t index) {
-  return index < list.size() ? list[index].get() : nullptr;
-}
-
-void SetShown(GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetShown(const Ref<GameObject>& object, bool shown) {
-  SetShown(object.get(), shown);
-}
-
-void SetShown(const Ref<engine::Button>& button, bool shown) {
-  if (button) button->gameObject().SetActive(shown);
-}
-
-void SetText(engine::Label* label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
-void SetText(const Ref<engine::Label>& label, std::string text) {
-  SetText(label.get(), std::move(text));
+Ref<T> At(const std::vector<Ref<T>>& list, size_t index) {
+  return index < list.size() ? list[index] : nullptr;
 }
 
 }  // namespace
@@ -69,11 +48,10 @@ void DerbySelection::ShowTutorialPointer() {
 
 void DerbySelection::Initialize() {
   _horsesDataManager = roster::HorsesDataManager::Instance();
-  if (noHorsesOwnedButton)
-    AssignButtonFunctionality(*noHorsesOwnedButton, [this] { GoToHorseStable(); });
+  Bind(noHorsesOwnedButton, [this] { GoToHorseStable(); });
   for (const auto& slider :
        {maxSpeedSlider, accelerationSlider, staminaSlider, sprintSlider, jumpSlider})
-    if (slider) engine::InitializeSlider(*slider, 0, kSkillSliderMax, 0);
+    if (slider) engine::InitializeSlider(*slider, 0, roster::kSkillMax, 0);
   GoToRaceSelection();
   SetShown(nextHorseButton, false);
   SetShown(prevHorseButton, false);
@@ -88,9 +66,9 @@ void DerbySelection::GoToRaceSelection() {
   SetShown(horseSelectionUI, false);
   SetShown(raceSelectionUI, true);
   WireRacePanelButtons();
-  if (stableButton) AssignButtonFunctionality(*stableButton, [this] { GoToHorseStable(); });
+  Bind(stableButton, [this] { GoToHorseStable(); });
   for (size_t i = 0; i < raceButtons.size(); ++i)
-    if (raceButtons[i]) AssignButtonFunctionality(*raceButtons[i], [this, i] { SelectRace(i); });
+    Bind(raceButtons[i], [this, i] { SelectRace(i); });
   RefreshStatus(world().prefs(), tiers, [this](int32_t runningTotal) {
     _totalStars = runningTotal;
     SetText(totalStarsText, std::to_string(runningTotal));
@@ -100,10 +78,10 @@ void DerbySelection::GoToRaceSelection() {
 }
 
 void DerbySelection::WireRacePanelButtons() {
-  if (nextTierButton) AssignButtonFunctionality(*nextTierButton, [this] { NextTier(); });
-  if (prevTierButton) AssignButtonFunctionality(*prevTierButton, [this] { PrevTier(); });
-  if (playButton) AssignButtonFunctionality(*playButton, [this] { GoToHorseSelection(); });
-  if (backButton) AssignButtonFunctionality(*backButton, [this] { GoToPrevScene(); });
+  Bind(nextTierButton, [this] { NextTier(); });
+  Bind(prevTierButton, [this] { PrevTier(); });
+  Bind(playButton, [this] { GoToHorseSelection(); });
+  Bind(backButton, [this] { GoToPrevScene(); });
 }
 
 void DerbySelection::ShowTierData(size_t tierIndex) {
@@ -126,7 +104,7 @@ void DerbySelection::ShowRace(const Race& race, size_t raceIndex) {
   SetText(At(raceNameText, raceIndex), race.race);
   SetText(At(raceDistanceText, raceIndex), race.distance);
   SetText(At(raceRewardText, raceIndex), std::to_string(race.raceRewards));
-  if (auto* button = At(raceButtons, raceIndex)) button->interactable = race.unlocked;
+  if (const auto button = At(raceButtons, raceIndex)) button->interactable = race.unlocked;
   SetShown(At(raceLock, raceIndex), !race.unlocked);
   SetShown(At(racePositions, raceIndex), race.unlocked);
   if (race.unlocked)
@@ -157,28 +135,24 @@ void DerbySelection::SelectRace(size_t raceIndex) {
 }
 
 void DerbySelection::NextTier() {
-  HideAllRaceStars();
-  SetShown(playButton, false);
-  for (const auto& highlight : raceButtonHighlight) SetShown(highlight, false);
-  const auto lastTier = static_cast<int32_t>(tiers.size()) - 1;
-  if (_currentTier < lastTier) {
-    ++_currentTier;
-    SetShown(prevTierButton, true);
-  }
-  if (_currentTier == lastTier) SetShown(nextTierButton, false);
-  ShowTierData(static_cast<size_t>(_currentTier));
+  TurnTier(&Pager::Next);
 }
 
 void DerbySelection::PrevTier() {
+  TurnTier(&Pager::Previous);
+}
+
+// Another tier drops the race chosen on this one.
+void DerbySelection::TurnTier(void (Pager::*turn)() const) {
   HideAllRaceStars();
   SetShown(playButton, false);
   for (const auto& highlight : raceButtonHighlight) SetShown(highlight, false);
-  if (_currentTier > 0) {
-    --_currentTier;
-    SetShown(nextTierButton, true);
-  }
-  if (_currentTier == 0) SetShown(prevTierButton, false);
+  (TierPager().*turn)();
   ShowTierData(static_cast<size_t>(_currentTier));
+}
+
+Pager DerbySelection::TierPager() {
+  return {_currentTier, static_cast<int32_t>(tiers.size()), prevTierButton, nextTierButton};
 }
 
 // --- the horse panel ---
@@ -197,10 +171,10 @@ void DerbySelection::GoToHorseSelection() {
   _currentSelectedHorse = 0;
   SetShown(raceSelectionUI, false);
   SetShown(horseSelectionUI, true);
-  if (playButton) AssignButtonFunctionality(*playButton, [this] { StartRace(); });
-  if (backButton) AssignButtonFunctionality(*backButton, [this] { HorseSelectionBack(); });
-  if (nextHorseButton) AssignButtonFunctionality(*nextHorseButton, [this] { NextHorse(); });
-  if (prevHorseButton) AssignButtonFunctionality(*prevHorseButton, [this] { PrevHorse(); });
+  Bind(playButton, [this] { StartRace(); });
+  Bind(backButton, [this] { HorseSelectionBack(); });
+  Bind(nextHorseButton, [this] { NextHorse(); });
+  Bind(prevHorseButton, [this] { PrevHorse(); });
   SetShown(prevHorseButton, false);
   SetShown(nextHorseButton, StableHorseCount() > 1);
   ShowHorseData(0);
@@ -214,8 +188,8 @@ void DerbySelection::ShowHorseData(size_t horseIndex) {
   SetText(selectionHorseNameText, horse->horseName);
   if (auto classText = ClassText(horse->horseClass))
     SetText(selectionHorseClassText, std::move(*classText));
-  SetText(selectionHorseLevelText, LevelText(horse->level));
-  SetText(selectionHorseGenderText, GenderText(horse->isMale));
+  SetText(selectionHorseLevelText, roster::LevelText(horse->level));
+  SetText(selectionHorseGenderText, roster::GenderText(horse->isMale));
   ShowHorseSkills(*horse);
   if (horseMaterial) roster::DressHorse(*horseMaterial, *horse, _horsesDataManager->horseColours);
 }
@@ -231,21 +205,12 @@ void DerbySelection::ShowHorseSkills(const roster::HorseData& horse) {
 }
 
 void DerbySelection::NextHorse() {
-  const auto lastHorse = static_cast<int32_t>(StableHorseCount()) - 1;
-  if (_currentSelectedHorse < lastHorse) {
-    ++_currentSelectedHorse;
-    SetShown(prevHorseButton, true);
-  }
-  if (_currentSelectedHorse == lastHorse) SetShown(nextHorseButton, false);
+  HorsePager().Next();
   ShowHorseData(static_cast<size_t>(_currentSelectedHorse));
 }
 
 void DerbySelection::PrevHorse() {
-  if (_currentSelectedHorse > 0) {
-    --_currentSelectedHorse;
-    SetShown(nextHorseButton, true);
-  }
-  if (_currentSelectedHorse == 0) SetShown(prevHorseButton, false);
+  HorsePager().Previous();
   ShowHorseData(static_cast<size_t>(_currentSelectedHorse));
 }
 
@@ -254,6 +219,11 @@ void DerbySelection::HorseSelectionBack() {
   SetShown(horseSelectionUI, false);
   SetShown(raceSelectionUI, true);
   ShowPanelChangeLoading();
+}
+
+Pager DerbySelection::HorsePager() {
+  return {_currentSelectedHorse, static_cast<int32_t>(StableHorseCount()), prevHorseButton,
+          nextHorseButton};
 }
 
 size_t DerbySelection::StableHorseCount() const {

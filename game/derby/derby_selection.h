@@ -12,6 +12,7 @@
 #include "game/roster/horse_data.h"
 #include "game/roster/horse_material_changes.h"
 #include "game/roster/horses_data_manager.h"
+#include "game/screen/pager.h"
 #include "game/screen/screen_controller.h"
 
 namespace furlong::derby {
@@ -69,6 +70,8 @@ class DerbySelection : public ScreenController {
   void SelectRace(size_t raceIndex);
   void NextTier();
   void PrevTier();
+  void TurnTier(void (Pager::*turn)() const);
+  Pager TierPager();
 
   // The horse panel.
   void GoToHorseSelection();
@@ -77,6 +80,7 @@ class DerbySelection : public ScreenController {
   void NextHorse();
   void PrevHorse();
   void HorseSelectionBack();
+  Pager HorsePager();
   size_t StableHorseCount() const;
 
   // Exits.

@@ -17,14 +17,14 @@ void MainMenu::Initialize() {
 }
 
 void MainMenu::WireButtons() {
-  AssignButtonFunctionality(*playButton, [this] { Play(); });
-  AssignButtonFunctionality(*horsesButton, [this] { Horses(); });
-  AssignButtonFunctionality(*playerButton, [this] { Player(); });
-  AssignButtonFunctionality(*rewardsButton, [this] { Rewards(); });
-  AssignButtonFunctionality(*rateUsButton, [this] { RateUs(); });
-  AssignButtonFunctionality(*moreGamesButton, [this] { MoreGames(); });
-  AssignButtonFunctionality(*privacyButton, [this] { Privacy(); });
-  AssignButtonFunctionality(*settingsButton, [this] { Settings(); });
+  Bind(playButton, [this] { Play(); });
+  Bind(horsesButton, [this] { Horses(); });
+  Bind(playerButton, [this] { Player(); });
+  Bind(rewardsButton, [this] { Rewards(); });
+  Bind(rateUsButton, [this] { RateUs(); });
+  Bind(moreGamesButton, [this] { MoreGames(); });
+  Bind(privacyButton, [this] { Privacy(); });
+  Bind(settingsButton, [this] { Settings(); });
 }
 
 void MainMenu::ShowTutorialPointer() {

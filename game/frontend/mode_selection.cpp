@@ -27,11 +27,11 @@ void ModeSelection::ShowTutorialPointer() {
 }
 
 void ModeSelection::WireButtons() {
-  AssignButtonFunctionality(*derbyButton, [this] { SelectMode(0); });
-  AssignButtonFunctionality(*steepleChaseButton, [this] { SelectMode(1); });
-  AssignButtonFunctionality(*freeRoamButton, [this] { SelectMode(2); });
-  AssignButtonFunctionality(*playButton, [this] { Play(); });
-  AssignButtonFunctionality(*backButton, [this] { Back(); });
+  Bind(derbyButton, [this] { SelectMode(0); });
+  Bind(steepleChaseButton, [this] { SelectMode(1); });
+  Bind(freeRoamButton, [this] { SelectMode(2); });
+  Bind(playButton, [this] { Play(); });
+  Bind(backButton, [this] { Back(); });
 }
 
 void ModeSelection::CheckLocks() {

@@ -10,18 +10,6 @@
 #include "game/scene_names.h"
 
 namespace furlong::frontend {
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetShown(const engine::Ref<engine::Button>& button, bool shown) {
-  if (button) button->gameObject().SetActive(shown);
-}
-
-}  // namespace
-
 void PlayerSelection::Initialize() {
   RefreshCoins();
   ShowSavedColor();
@@ -30,13 +18,11 @@ void PlayerSelection::Initialize() {
 
 void PlayerSelection::WireButtons() {
   for (size_t i = 0; i < colorButtons.size(); ++i)
-    if (colorButtons[i].button)
-      AssignButtonFunctionality(*colorButtons[i].button,
-                                [this, i] { SelectColor(static_cast<int>(i)); });
-  AssignButtonFunctionality(*buyColorButton, [this] { BuyColor(); });
-  AssignButtonFunctionality(*raceButton, [this] { GoToRace(); });
-  AssignButtonFunctionality(*modeSelectButton, [this] { GoToRace(); });
-  AssignButtonFunctionality(*backButton, [this] { Back(); });
+    Bind(colorButtons[i].button, [this, i] { SelectColor(static_cast<int>(i)); });
+  Bind(buyColorButton, [this] { BuyColor(); });
+  Bind(raceButton, [this] { GoToRace(); });
+  Bind(modeSelectButton, [this] { GoToRace(); });
+  Bind(backButton, [this] { Back(); });
 }
 
 void PlayerSelection::Show() {
@@ -46,8 +32,7 @@ void PlayerSelection::Show() {
 
 void PlayerSelection::RefreshCoins() {
   const std::string balance = progress::BalanceText(world().prefs());
-  for (const auto& label : coinsText)
-    if (label) label->text = balance;
+  for (const auto& label : coinsText) SetText(label, balance);
 }
 
 void PlayerSelection::ResetButtons() {

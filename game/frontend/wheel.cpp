@@ -20,9 +20,7 @@ double StepSeconds(int step, int steps) {
 }  // namespace
 
 void PrizeWheel::Start() {
-  if (!spinButton) return;
-  spinButton->onClick.RemoveAllListeners();
-  spinButton->onClick.AddListener([this] { Spin(); });
+  Bind(spinButton, [this] { Spin(); });
 }
 
 void PrizeWheel::OnDisable() {
@@ -80,7 +78,7 @@ void PrizeWheel::Finish(int index) {
   WheelResults results;
   results.output = "You won " + item.prefix + std::to_string(item.itemValue) + item.affix;
   results.itemsWon.push_back(item);
-  if (outputText) outputText->text = results.output;
+  SetText(outputText, results.output);
   if (spinButton) spinButton->interactable = true;
   _spinning = false;
   onSpinEnded.Invoke(results);

@@ -34,9 +34,9 @@ void RaceManager::Start() {
 void RaceManager::Initialize() {
   engine::Prefs& prefs = world().prefs();
   if (!progress::IsSet(prefs, progress::kFirstPlay)) {
-    Show(pauseButton, false);
-    if (slowDownButton) slowDownButton->gameObject().SetActive(false);
-    Show(startRaceTut, true);
+    SetShown(pauseButton, false);
+    SetShown(slowDownButton, false);
+    SetShown(startRaceTut, true);
   }
   _horsesDataManager = roster::HorsesDataManager::Instance();
   _playerHorseIndex = progress::Read(prefs, progress::kSelectedHorseForRace);
@@ -118,9 +118,9 @@ void RaceManager::LoadPlayerHorseData() {
 // Scenery, introduction and music follow the race index alone; length and reward come from
 // the tier's race.
 void RaceManager::ShowCourse() {
-  for (const auto& course : raceCourses) Show(course, false);
+  for (const auto& course : raceCourses) SetShown(course, false);
   const auto index = static_cast<size_t>(_currentRace);
-  if (index < raceCourses.size()) Show(raceCourses[index], true);
+  if (index < raceCourses.size()) SetShown(raceCourses[index], true);
   if (index < raceCourseTimelines.size() && raceCourseTimelines[index])
     raceCourseTimelines[index]->Play();
 }
@@ -184,9 +184,9 @@ void RaceManager::RefreshDisplay() {
   for (const auto* slider : {&staminaSlider, &staminaSlider2})
     if (*slider) (*slider)->SetValue(player->GetStamina());
   _currentSpeed = player->racerDollyCart ? player->racerDollyCart->speed : 0;
-  Say(playerSpeedText, std::to_string(static_cast<int>(_currentSpeed * kSpeedReadoutScale)));
-  Say(playerPositionText, PlaceText(GetPlayerPosition()));
-  Say(remainingDistanceText, std::to_string(static_cast<int>(GetRemainingDistance())) + "m");
+  SetText(playerSpeedText, std::to_string(static_cast<int>(_currentSpeed * kSpeedReadoutScale)));
+  SetText(playerPositionText, PlaceText(GetPlayerPosition()));
+  SetText(remainingDistanceText, std::to_string(static_cast<int>(GetRemainingDistance())) + "m");
 }
 
 int RaceManager::GetPlayerPosition() const {
@@ -213,9 +213,9 @@ void RaceManager::PlayerStartingSpeedSet() {
   if (!racerPlayer) return;
   racerPlayer->SetStartingSpeed(_playerStartupSpeed);
   if (playerAnimator) playerAnimator->SetBool("running", true);
-  Show(raceControls, true);
-  if (startupSlider) startupSlider->gameObject().SetActive(false);
-  if (startRaceButton) startRaceButton->gameObject().SetActive(false);
+  SetShown(raceControls, true);
+  SetShown(startupSlider, false);
+  SetShown(startRaceButton, false);
   racerPlayer->StartRace();
   for (const auto& racer : racerAI)
     if (racer) racer->StartRace();
@@ -223,7 +223,7 @@ void RaceManager::PlayerStartingSpeedSet() {
 
 void RaceManager::SprintState(bool state) {
   if (racerPlayer) racerPlayer->SprintState(state);
-  if (staminaSlider2) staminaSlider2->gameObject().SetActive(state);
+  SetShown(staminaSlider2, state);
 }
 
 void RaceManager::MoveLeft(bool state) {
@@ -246,12 +246,12 @@ void RaceManager::SlowDown(bool state) {
 void RaceManager::Pause() {
   Ads();
   SetTimeScale(kPausedTimeScale);
-  Show(pausePanel, true);
+  SetShown(pausePanel, true);
 }
 
 void RaceManager::Resume() {
   SetTimeScale(1);
-  Show(pausePanel, false);
+  SetShown(pausePanel, false);
 }
 
 void RaceManager::SetTimeScale(double scale) {
@@ -267,14 +267,6 @@ const derby::Race* RaceManager::FindRace(int32_t tier, int32_t race) const {
   if (tier < 0 || static_cast<size_t>(tier) >= tiers.size() || race < 0) return nullptr;
   const auto& races = tiers[static_cast<size_t>(tier)].races;
   return static_cast<size_t>(race) < races.size() ? &races[static_cast<size_t>(race)] : nullptr;
-}
-
-void RaceManager::Show(const Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void RaceManager::Say(const Ref<engine::Label>& label, const std::string& text) {
-  if (label) label->text = text;
 }
 
 // Any failure, a missing player or a missing track included, is the one error line.

@@ -130,8 +130,6 @@ class RaceManager : public ScreenController {
   void ShowClaimedReward();
   engine::Routine LeaveForDerby();
 
-  static void Show(const Ref<engine::GameObject>& object, bool shown);
-  static void Say(const Ref<engine::Label>& label, const std::string& text);
   static void ChangeMusic(int track);
 
   Ref<roster::HorsesDataManager> _horsesDataManager;

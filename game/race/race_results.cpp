@@ -24,7 +24,7 @@ void RaceManager::CalculateLeaderboardPosition() {
   const Racer* player = racerPlayer.get();
   if (!player || player->GetRacerPosition() == 0) return;
   if (leaderBoardUI && leaderBoardUI->activeSelf()) return;
-  for (const auto& highlight : positionHighlight) Show(highlight, false);
+  for (const auto& highlight : positionHighlight) SetShown(highlight, false);
   // An opponent crossing before the leaderboard shows starts its reveal over.
   if (_revealRoutine != 0) StopRoutine(_revealRoutine);
   _revealRoutine = StartRoutine(RevealLeaderboard());
@@ -38,33 +38,32 @@ void RaceManager::FillOpponentRows() {
     engine::Log("racer position : " + std::to_string(position));
     const auto row = static_cast<size_t>(position - 1);
     if (row < leaderBoardData.size()) leaderBoardData[row] = racerAIHorseData[i];
-    if (row < horseNames.size()) Say(horseNames[row], racerAIHorseData[i].horseName);
+    if (row < horseNames.size()) SetText(horseNames[row], racerAIHorseData[i].horseName);
   }
 }
 
 void RaceManager::ShowPlayerResult(int position) {
   const auto row = static_cast<size_t>(position - 1);
   if (row < leaderBoardData.size()) leaderBoardData[row] = playerHorsedata;
-  if (row < horseNames.size()) Say(horseNames[row], playerHorsedata.horseName);
-  if (row < positionHighlight.size()) Show(positionHighlight[row], true);
+  if (row < horseNames.size()) SetText(horseNames[row], playerHorsedata.horseName);
+  if (row < positionHighlight.size()) SetShown(positionHighlight[row], true);
   SetRaceStatus(position);
   engine::Log("player position" + std::to_string(position));
   _playerPosition = position;
-  Say(leaderboardPositionText, PlaceWithSuffix(position));
-  if (nextLeaderboardButton)
-    AssignButtonFunctionality(*nextLeaderboardButton, [this] { OpenRewardsPanel(); });
+  SetText(leaderboardPositionText, PlaceWithSuffix(position));
+  Bind(nextLeaderboardButton, [this] { OpenRewardsPanel(); });
   RaceFinished();
 }
 
 engine::Routine RaceManager::RevealLeaderboard() {
-  Show(raceControls, false);
-  Show(playerCams, false);
-  for (const auto& camera : finishCams) Show(camera, false);
+  SetShown(raceControls, false);
+  SetShown(playerCams, false);
+  for (const auto& camera : finishCams) SetShown(camera, false);
   if (static_cast<size_t>(_currentRace) < finishCams.size())
-    Show(finishCams[static_cast<size_t>(_currentRace)], true);
+    SetShown(finishCams[static_cast<size_t>(_currentRace)], true);
   co_await engine::WaitRealSeconds(kFinishCameraSeconds);
-  Show(leaderBoardUI, true);
-  Show(raceCompleteTut, !progress::IsSet(world().prefs(), progress::kFirstPlay));
+  SetShown(leaderBoardUI, true);
+  SetShown(raceCompleteTut, !progress::IsSet(world().prefs(), progress::kFirstPlay));
 }
 
 // The stars always show the best place ever reached on this race.
@@ -87,11 +86,11 @@ void RaceManager::SetRaceStatus(int position) {
     engine::Log(std::to_string(progress::Read(prefs, key)));
   }
   const int32_t best = prefs.GetInt(key.name, 0);
-  for (const auto& star : stars) Show(star, false);
+  for (const auto& star : stars) SetShown(star, false);
   engine::Log(std::to_string(best));
   for (int32_t i = best; i <= static_cast<int32_t>(stars.size()); ++i) {
     engine::Log("i = " + std::to_string(i));
-    if (i >= 1) Show(stars[static_cast<size_t>(i - 1)], true);
+    if (i >= 1) SetShown(stars[static_cast<size_t>(i - 1)], true);
   }
 }
 
@@ -100,51 +99,48 @@ void RaceManager::RaceFinished() {
       FindRace(progress::Read(world().prefs(), progress::kCurrenTier), _currentRace);
   const int32_t base = race ? race->raceRewards : 0;
   _currentReward = RewardForPlace(base, _playerPosition);
-  Say(rewardText, std::to_string(_currentReward));
-  Say(rewardx2Text, std::to_string(2 * _currentReward));
+  SetText(rewardText, std::to_string(_currentReward));
+  SetText(rewardx2Text, std::to_string(2 * _currentReward));
   for (const auto& racer : racerAI)
     if (racer) racer->speedMultiplier = kCrawlSpeedMultiplier;
-  if (claimSimpleButton)
-    AssignButtonFunctionality(*claimSimpleButton, [this] { ClaimSimpleReward(); });
+  Bind(claimSimpleButton, [this] { ClaimSimpleReward(); });
 }
 
 void RaceManager::OpenRewardsPanel() {
-  Show(horseImage, false);
-  Show(rewardsUI, true);
-  Show(rewardsOptionParent, true);
-  if (nextLeaderboardButton) nextLeaderboardButton->gameObject().SetActive(false);
-  Show(raceCompleteTut, false);
+  SetShown(horseImage, false);
+  SetShown(rewardsUI, true);
+  SetShown(rewardsOptionParent, true);
+  SetShown(nextLeaderboardButton, false);
+  SetShown(raceCompleteTut, false);
 }
 
 // The plain claim pays half the reward shown. The claimed amount sits in rewardClaimedParent,
 // so both claims show it.
 void RaceManager::ClaimSimpleReward() {
   _currentReward = _currentReward / 2;
-  Show(rewardClaimedParent, true);
-  if (claimDoubleButton) claimDoubleButton->gameObject().SetActive(false);
-  Show(rewardsOptionParent, false);
-  Say(calimedRewardText, std::to_string(_currentReward));
+  SetShown(rewardClaimedParent, true);
+  SetShown(claimDoubleButton, false);
+  SetShown(rewardsOptionParent, false);
+  SetText(calimedRewardText, std::to_string(_currentReward));
   ShowClaimedReward();
 }
 
 // The doubled amount stands whether or not an advertisement could be shown.
 void RaceManager::DoubleReward() {
   _currentReward = 2 * _currentReward;
-  Say(rewardText, std::to_string(_currentReward));
-  Show(rewardClaimedParent, true);
-  if (claimDoubleButton) claimDoubleButton->gameObject().SetActive(false);
-  Show(rewardsOptionParent, false);
-  Say(calimedRewardText, std::to_string(_currentReward));
+  SetText(rewardText, std::to_string(_currentReward));
+  SetShown(rewardClaimedParent, true);
+  SetShown(claimDoubleButton, false);
+  SetShown(rewardsOptionParent, false);
+  SetText(calimedRewardText, std::to_string(_currentReward));
   ShowClaimedReward();
   AdsRewarded();
 }
 
 void RaceManager::ShowClaimedReward() {
-  if (nextLeaderboardButton) {
-    AssignButtonFunctionality(*nextLeaderboardButton, [this] { Next(); });
-    nextLeaderboardButton->gameObject().SetActive(true);
-  }
-  Show(backToRaceSelectTut, !progress::IsSet(world().prefs(), progress::kFirstPlay));
+  Bind(nextLeaderboardButton, [this] { Next(); });
+  SetShown(nextLeaderboardButton, true);
+  SetShown(backToRaceSelectTut, !progress::IsSet(world().prefs(), progress::kFirstPlay));
 }
 
 // Pays once: a second press while the scene is already switching would pay twice and move the
@@ -155,7 +151,7 @@ void RaceManager::Next() {
   engine::Prefs& prefs = world().prefs();
   progress::Credit(prefs, _currentReward);
   if (!progress::IsSet(prefs, progress::kFirstPlay)) {
-    Show(backToRaceSelectTut, false);
+    SetShown(backToRaceSelectTut, false);
     FirstRaceTutComplete();
   } else if (!progress::IsSet(prefs, progress::kSecondRaceComplete)) {
     progress::SetFlag(prefs, progress::kSecondRaceComplete);
@@ -167,7 +163,7 @@ void RaceManager::Next() {
 }
 
 engine::Routine RaceManager::LeaveForDerby() {
-  Show(loading, true);
+  SetShown(loading, true);
   co_await engine::WaitSeconds(kLeaveSeconds);
   SetTimeScale(1);
   world().LoadScene(scene::kDerby);

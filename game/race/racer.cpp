@@ -29,10 +29,6 @@ engine::Quat Inverse(engine::Quat q) {
   return {-q.x, -q.y, -q.z, q.w};
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void Racer::SetHorseStats(const roster::HorseData& horse) {

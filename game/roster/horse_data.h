@@ -45,6 +45,18 @@ inline constexpr std::array<float HorseData::*, 5> kSkills{
     &HorseData::maxSpeed, &HorseData::acceleration, &HorseData::maxStamina, &HorseData::sprintForce,
     &HorseData::jumpForce};
 
+// A skill runs from 0 to this: cards show it as a full slider, and a skill whose truncated value
+// has reached it takes no further upgrade.
+inline constexpr int32_t kSkillMax = 50;
+// Stored levels 0 to this read as 1 to 10; a horse above it is at the level cap, takes no
+// upgrade and reads "Level : Max".
+inline constexpr int32_t kLevelCap = 9;
+
+// "Male" or "Female".
+std::string GenderText(bool isMale);
+// "Level : " and the level counted from 1, or "Level : Max" above the level cap.
+std::string LevelText(int32_t level);
+
 // Pattern-spot groups of a generated horse: the length of `spotsActive`.
 inline constexpr size_t kSpotGroupCount = 6;
 

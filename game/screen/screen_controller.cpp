@@ -5,7 +5,7 @@
 namespace furlong {
 
 void ScreenController::ShowLoading(bool shown) {
-  if (loading) loading->SetActive(shown);
+  engine::SetShown(loading, shown);
 }
 
 void ScreenController::BeginStartUp(double realSeconds) {
@@ -28,8 +28,7 @@ void ScreenController::LoadSceneDelay(std::string sceneName, double seconds) {
 
 void ScreenController::AssignButtonFunctionality(engine::Button& button,
                                                  std::function<void()> handler) {
-  button.onClick.RemoveAllListeners();
-  button.onClick.AddListener(std::move(handler));
+  engine::Bind(button, std::move(handler));
 }
 
 }  // namespace furlong

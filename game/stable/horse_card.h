@@ -10,9 +10,6 @@
 
 namespace furlong::stable {
 
-// Skills show on sliders from 0 to this.
-inline constexpr float kStatSliderMax = 50;
-
 // The widgets with which a view shows one horse. A view without a gender label leaves it empty.
 struct HorseCardWidgets {
   engine::Ref<engine::Slider> speed;
@@ -26,17 +23,13 @@ struct HorseCardWidgets {
   engine::Ref<engine::Label> level;
 };
 
-// "Male" or "Female".
-std::string GenderText(bool isMale);
 // "Class D" to "Class A" for classes 0 to 3; nothing for any other class.
 std::optional<std::string> ClassText(int32_t horseClass);
-// "Level : " and the level counted from 1, or "Level : Max" above stored level 9.
-std::string LevelText(int32_t level);
 
-// Five sliders from 0 to 50 and the labels, by the one rule every stable view follows. A class
-// without a text leaves its label as it was.
+// Five sliders from 0 to the skill maximum and the labels, by the one rule every stable view
+// follows. A class without a text leaves its label as it was.
 void FillHorseCard(const HorseCardWidgets& card, const roster::HorseData& horse);
-// Every slider of the card from 0 to 50, at 0, as a view shows them on entry.
+// Every slider of the card from 0 to the skill maximum, at 0, as a view shows them on entry.
 void ResetHorseCardSliders(const HorseCardWidgets& card);
 
 }  // namespace furlong::stable

@@ -6,7 +6,6 @@
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
 #include "game/progress/wallet.h"
-#include "game/stable/shown.h"
 #include "game/stable/stable_ads_gate.h"
 
 namespace furlong::stable {
@@ -40,7 +39,7 @@ void ShowFirstOpenPanel(SharedRefs& refs, const engine::Prefs& prefs,
                         const std::array<TutorialPanel, N>& group) {
   for (const TutorialPanel& step : group) {
     if (progress::IsSet(prefs, step.flag)) continue;
-    Show(refs.*step.panel);
+    SetShown(refs.*step.panel, true);
     return;
   }
 }
@@ -54,7 +53,7 @@ void HorseStable::Start() {
 
 void HorseStable::Initialize() {
   ShowTutorialPanels();
-  Show(env);
+  SetShown(env, true);
   _horsesDataManager = roster::HorsesDataManager::Instance();
   if (!_horsesDataManager) engine::LogError("HorseStable: the scene holds no HorsesDataManager");
   maxStableSlots = static_cast<int32_t>(stableHorses.size());
@@ -72,7 +71,7 @@ void HorseStable::ShowTutorialPanels() {
 
 void HorseStable::AssignAllButtonsFunctionality() {
   const auto bind = [this](const Ref<Button>& button, void (HorseStable::*handler)()) {
-    if (button) AssignButtonFunctionality(*button, [this, handler] { (this->*handler)(); });
+    Bind(button, [this, handler] { (this->*handler)(); });
   };
   bind(horseMarketButton, &HorseStable::GoToHorseMarket);
   bind(maleGoToMarketButton, &HorseStable::GoToHorseMarket);
@@ -110,14 +109,13 @@ void HorseStable::AssignAllButtonsFunctionality() {
   bind(matureFoalButton, &HorseStable::MatureFoal);
   bind(sellFoalButton, &HorseStable::SellFoal);
   bind(sellFoalConfirmButton, &HorseStable::ConfirmSellFoal);
-  if (addCashTesting)
-    AssignButtonFunctionality(*addCashTesting, [this] { AddCoins(kTestingCoins); });
+  Bind(addCashTesting, [this] { AddCoins(kTestingCoins); });
 }
 
 void HorseStable::DeactivateAllCameras() {
-  for (const auto& camera : stableHorseCameras) Hide(camera);
+  for (const auto& camera : stableHorseCameras) SetShown(camera, false);
   for (const auto* camera : {&foalCamera, &breedingCamera, &horseMarketCamera, &horseUpgradeCamera})
-    Hide(*camera);
+    SetShown(*camera, false);
 }
 
 // Models, tutorial and refusal panels, the upgrade view's confirm panels and the slot-lock
@@ -125,19 +123,20 @@ void HorseStable::DeactivateAllCameras() {
 void HorseStable::DeactivateAllUI() {
   for (const auto* parent : {&stableUIParent, &upgradeUIParent, &breedHorseUIParent,
                              &purchaseHorseUIParent, &foalUIParent})
-    Hide(*parent);
+    SetShown(*parent, false);
   for (const auto* panel :
        {&maleSelectedPrompt, &femaleSelectedPrompt, &sellFoalConfirmPanel, &sellFoalBoxPanel})
-    Hide(*panel);
+    SetShown(*panel, false);
   for (const auto* button :
        {&breedHorseButton, &horseMarketButton, &foalPenButton, &stableNextHorseButton,
         &stablePrevHorseButton, &purchaseNextButton, &purchasePrevButton, &purchaseHorseButton})
-    Hide(*button);
+    SetShown(*button, false);
   for (const auto* button : {&nextMaleButton, &prevMaleButton, &nextFemaleButton, &prevFemaleButton,
                              &startBreedingButton, &cancelStudHireButton, &femaleHireStudButton,
                              &cancelSelectionMaleButton, &cancelSelectionFemaleButton})
-    Hide(*button);
-  for (const auto* button : {&foalNextButton, &foalPrevButton, &matureFoalButton}) Hide(*button);
+    SetShown(*button, false);
+  for (const auto* button : {&foalNextButton, &foalPrevButton, &matureFoalButton})
+    SetShown(*button, false);
 }
 
 void HorseStable::LeaveCurrentView(bool sortRoster) {
@@ -147,7 +146,7 @@ void HorseStable::LeaveCurrentView(bool sortRoster) {
 }
 
 void HorseStable::UpdateCoins() {
-  if (coinsText) coinsText->text = progress::BalanceText(world().prefs());
+  SetText(coinsText, progress::BalanceText(world().prefs()));
 }
 
 void HorseStable::AddCoins(int32_t amount) {

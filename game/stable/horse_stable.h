@@ -6,8 +6,8 @@
 #include "engine/ref.h"
 #include "game/roster/horse_data.h"
 #include "game/roster/horses_data_manager.h"
+#include "game/screen/pager.h"
 #include "game/screen/screen_controller.h"
-#include "game/stable/horse_card.h"
 #include "game/stable/horse_stable_refs.h"
 #include "game/stable/upgrade_rules.h"
 
@@ -77,7 +77,7 @@ class HorseStable : public ScreenController,
   void StableHorsePrev();
   void ShowSlotInView();
   void SelectHorse();
-  HorseCardWidgets StableCard() const;
+  Pager StablePager();
 
   // --- slots (stable_slots.cpp) ---
   bool CheckStableSlots();
@@ -108,7 +108,6 @@ class HorseStable : public ScreenController,
   int32_t& CostOf(Skill skill);
   engine::Label* CostLabelOf(Skill skill) const;
   std::shared_ptr<roster::HorseData> UpgradeHorse() const;
-  HorseCardWidgets UpgradeCard() const;
   void SellHorse();
   void ConfirmSellHorse();
   void UpgradeBack();
@@ -122,9 +121,12 @@ class HorseStable : public ScreenController,
   void PurchaseHorse();
   void MarketBack();
   void ShowSoldOutMarket();
+  // A horse that joined the stable takes the next slot; the upgrade view opens on it with the
+  // new-horse cut-scene playing over it.
+  void WelcomeNewHorse(const roster::HorseData& horse);
   void KeepNewHorseInView(int32_t horseID);
   std::shared_ptr<roster::HorseData> MarketHorseAt(int32_t index) const;
-  HorseCardWidgets MarketCard() const;
+  Pager MarketPager();
 
   // --- the breeding pen (breeding_view.cpp, breeding_choices.cpp, breeding.cpp) ---
   void ActivateBreedingHorsesUIAndCams();
@@ -162,8 +164,8 @@ class HorseStable : public ScreenController,
   std::shared_ptr<roster::HorseData> MareInView();
   int32_t& StallionIndex();
   int32_t StallionCount() const;
-  HorseCardWidgets MaleBreedingCard() const;
-  HorseCardWidgets FemaleBreedingCard() const;
+  Pager StallionPager();
+  Pager MarePager();
 
   // --- the foal pen (foal_view.cpp, foal_care.cpp) ---
   void ActivateFoalUIAndCams();
@@ -181,7 +183,7 @@ class HorseStable : public ScreenController,
   void KeepLastFoalInView();
   void FoalBack();
   roster::HorseList Foals() const;
-  HorseCardWidgets FoalCard() const;
+  Pager FoalPager();
 
   engine::Ref<roster::HorsesDataManager> _horsesDataManager;
   int32_t _slotsUnlocked = 0;

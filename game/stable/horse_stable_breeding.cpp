@@ -6,7 +6,6 @@
 #include "game/progress/wallet.h"
 #include "game/roster/horse_dressing.h"
 #include "game/stable/horse_stable.h"
-#include "game/stable/shown.h"
 
 // Starting a breeding: the mare becomes nursing, the roster creates the foal and the foal pen
 // opens on it. A stud costs its fee and plays the breeding cut-scene; an own stallion is free.
@@ -38,12 +37,12 @@ void HorseStable::BreedWithStud(const roster::HorseData& stud, roster::HorseData
   engine::Prefs& prefs = world().prefs();
   if (stud.price >= progress::Balance(prefs)) {
     Analytics("breeding Fail low cash");
-    Show(lowCashPanel);
+    SetShown(lowCashPanel, true);
     return;
   }
   BreedPair(stud, mare);
   AddCoins(-stud.price);
-  Hide(startBreedingButton);
+  SetShown(startBreedingButton, false);
   PlayBreedingCutscene(stud, mare);
   Analytics("Breeding Success");
   if (!progress::IsSet(prefs, progress::kFirstBreeding))
@@ -70,7 +69,7 @@ void HorseStable::PlayBreedingCutscene(const roster::HorseData& stud,
       roster::DressHorseBody(*timelineFoal, *horses.back(), *colours);
   }
   if (horseBreedTimeline) horseBreedTimeline->Play();
-  Show(loading);
+  SetShown(loading, true);
 }
 
 }  // namespace furlong::stable

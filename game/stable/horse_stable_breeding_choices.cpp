@@ -1,7 +1,6 @@
 #include <string>
 
 #include "game/stable/horse_stable.h"
-#include "game/stable/shown.h"
 
 // Choosing each side of the breeding pen and switching the stallion side between own males and
 // hired studs. A chosen side cannot be browsed, and the start shows only once both are chosen.
@@ -10,29 +9,25 @@ namespace {
 
 constexpr const char* kFreeText = "Free";
 
-void SetText(const Ref<Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 }  // namespace
 
 void HorseStable::SelectHorseMale() {
   _maleSelectedForBreeding = true;
-  Hide(selectMaleButton);
-  Show(maleSelectedPrompt);
-  Show(cancelSelectionMaleButton);
-  Hide(maleNextPrevSelectParent);
-  Hide(femaleHireStudButton);
-  Hide(cancelStudHireButton);
+  SetShown(selectMaleButton, false);
+  SetShown(maleSelectedPrompt, true);
+  SetShown(cancelSelectionMaleButton, true);
+  SetShown(maleNextPrevSelectParent, false);
+  SetShown(femaleHireStudButton, false);
+  SetShown(cancelStudHireButton, false);
   if (_selectingStud) {
-    Show(studBreedingCostBox);
+    SetShown(studBreedingCostBox, true);
     if (const auto stud = StudInView()) {
       SetText(studBreedPriceText, std::to_string(stud->price));
       SetText(studBreedPriceText2, std::to_string(stud->price));
     }
     Analytics("Male Stud Selected Breeding");
   } else {
-    Hide(studBreedingCostBox);
+    SetShown(studBreedingCostBox, false);
     SetText(studBreedPriceText, kFreeText);
     Analytics("Male Selected Breeding");
   }
@@ -41,11 +36,11 @@ void HorseStable::SelectHorseMale() {
 
 void HorseStable::CancelSelectionMale() {
   _maleSelectedForBreeding = false;
-  Show(selectMaleButton);
-  Hide(maleSelectedPrompt);
-  Hide(cancelSelectionMaleButton);
-  Show(maleNextPrevSelectParent);
-  Hide(startBreedingButton);
+  SetShown(selectMaleButton, true);
+  SetShown(maleSelectedPrompt, false);
+  SetShown(cancelSelectionMaleButton, false);
+  SetShown(maleNextPrevSelectParent, true);
+  SetShown(startBreedingButton, false);
   LoadStallionInView();
   SetShown(femaleHireStudButton, !_selectingStud);
   SetShown(cancelStudHireButton, _selectingStud);
@@ -53,21 +48,21 @@ void HorseStable::CancelSelectionMale() {
 
 void HorseStable::SelectHorseFemale() {
   _femaleSelectedForBreeding = true;
-  Hide(selectFemaleButton);
-  Show(femaleSelectedPrompt);
-  Show(cancelSelectionFemaleButton);
-  Hide(femaleNextPrevSelectParent);
+  SetShown(selectFemaleButton, false);
+  SetShown(femaleSelectedPrompt, true);
+  SetShown(cancelSelectionFemaleButton, true);
+  SetShown(femaleNextPrevSelectParent, false);
   ShowStartWhenPaired();
   Analytics("Female Selected Breeding");
 }
 
 void HorseStable::CancelSelectionFemale() {
   _femaleSelectedForBreeding = false;
-  Show(selectFemaleButton);
-  Hide(femaleSelectedPrompt);
-  Hide(cancelSelectionFemaleButton);
-  Show(femaleNextPrevSelectParent);
-  Hide(startBreedingButton);
+  SetShown(selectFemaleButton, true);
+  SetShown(femaleSelectedPrompt, false);
+  SetShown(cancelSelectionFemaleButton, false);
+  SetShown(femaleNextPrevSelectParent, true);
+  SetShown(startBreedingButton, false);
   LoadMareInView();
 }
 
@@ -76,12 +71,12 @@ void HorseStable::HireStudForBreeding() {
   _selectingStud = true;
   _currentStudBreedingInView = 0;
   LoadStallionInView();
-  Show(cancelStudHireButton);
-  Hide(femaleHireStudButton);
-  Show(selectMaleButton);
+  SetShown(cancelStudHireButton, true);
+  SetShown(femaleHireStudButton, false);
+  SetShown(selectMaleButton, true);
   SetShown(nextMaleButton, _studsForBreedingCount > 1);
-  Hide(prevMaleButton);
-  Show(studBreedingCostBox);
+  SetShown(prevMaleButton, false);
+  SetShown(studBreedingCostBox, true);
   ShowStudPriceInView();
   Analytics("Hiring Stud Breeding");
 }
@@ -90,12 +85,12 @@ void HorseStable::CancelStudHiring() {
   _selectingStud = false;
   _currentMaleBreedingInView = 0;
   LoadStallionInView();
-  Hide(cancelStudHireButton);
-  Show(femaleHireStudButton);
-  Hide(prevMaleButton);
+  SetShown(cancelStudHireButton, false);
+  SetShown(femaleHireStudButton, true);
+  SetShown(prevMaleButton, false);
   SetShown(nextMaleButton, _maleHorsesForBreedingCount > 1);
-  Show(selectMaleButton);
-  Hide(studBreedingCostBox);
+  SetShown(selectMaleButton, true);
+  SetShown(studBreedingCostBox, false);
 }
 
 void HorseStable::ShowStartWhenPaired() {

@@ -1,7 +1,7 @@
 #include "game/roster/horse_dressing.h"
+#include "game/stable/horse_card_fields.h"
 #include "game/stable/horse_stable.h"
 #include "game/stable/list_index.h"
-#include "game/stable/shown.h"
 
 // The breeding pen: entering it, and the horse each side shows and browses. A side without a
 // horse shows why instead; the stallion side shows own males or, in stud mode, studs for hire.
@@ -18,41 +18,41 @@ void HorseStable::GoToBreedingHorses() {
   LeaveCurrentView(true);
   ActivateBreedingHorsesUIAndCams();
   LoadBreedingHorses();
-  if (backButton) AssignButtonFunctionality(*backButton, [this] { BreedingHorsesBack(); });
+  Bind(backButton, [this] { BreedingHorsesBack(); });
   Analytics("In Horse Breeding");
 }
 
 // Every visit starts afresh on the player's own stallions: a stud hired and choices made on an
 // earlier visit are not kept, so neither side can count as chosen while it has no horse.
 void HorseStable::ActivateBreedingHorsesUIAndCams() {
-  Show(breedHorseUIParent);
-  Show(breedingCamera);
+  SetShown(breedHorseUIParent, true);
+  SetShown(breedingCamera, true);
   _currentMaleBreedingInView = 0;
   _currentFemaleBreedingInView = 0;
   _currentStudBreedingInView = 0;
   _selectingStud = false;
   _maleSelectedForBreeding = false;
   _femaleSelectedForBreeding = false;
-  Hide(studBreedingCostBox);
+  SetShown(studBreedingCostBox, false);
   const roster::HorsesDataManager* manager = _horsesDataManager.get();
   if (const int32_t males = CountOf(manager, &roster::Roster::maleHorseCanBreed); males > 0) {
     SetShown(nextMaleButton, males > 1);
-    Show(selectMaleButton);
-    Show(maleNextPrevSelectParent);
+    SetShown(selectMaleButton, true);
+    SetShown(maleNextPrevSelectParent, true);
   }
   if (const int32_t mares = CountOf(manager, &roster::Roster::femaleHorseCanBreed); mares > 0) {
     SetShown(nextFemaleButton, mares > 1);
-    Show(selectFemaleButton);
-    Show(femaleNextPrevSelectParent);
+    SetShown(selectFemaleButton, true);
+    SetShown(femaleNextPrevSelectParent, true);
   }
-  Show(femaleHireStudButton);
-  ResetHorseCardSliders(MaleBreedingCard());
-  ResetHorseCardSliders(FemaleBreedingCard());
+  SetShown(femaleHireStudButton, true);
+  ResetHorseCardSliders(WidgetsOf(*this, kStallionCard));
+  ResetHorseCardSliders(WidgetsOf(*this, kMareCard));
 }
 
 void HorseStable::LoadBreedingHorses() {
-  Hide(maleHorseBreeding);
-  Hide(femaleHorseBreeding);
+  SetShown(maleHorseBreeding, false);
+  SetShown(femaleHorseBreeding, false);
   const roster::HorsesDataManager* manager = _horsesDataManager.get();
   _maleHorsesForBreedingCount = CountOf(manager, &roster::Roster::maleHorseCanBreed);
   _femaleHorsesForBreedingCount = CountOf(manager, &roster::Roster::femaleHorseCanBreed);
@@ -71,18 +71,18 @@ void HorseStable::LoadBreedingHorse(int32_t horsesCount, int32_t currentHorseInd
   const auto& unavailable = isMale ? maleUnavailableOptionsParent : femaleUnavailableOptionsParent;
   const auto horse = horsesCount > 0 ? EntryInView(horses, currentHorseIndex) : nullptr;
   if (!horse) {
-    Hide(model);
-    Hide(description);
-    Hide(browse);
-    Show(unavailable);
+    SetShown(model, false);
+    SetShown(description, false);
+    SetShown(browse, false);
+    SetShown(unavailable, true);
     return;
   }
-  Show(model);
+  SetShown(model, true);
   if (const auto* colours = Colours(); colours && model)
     roster::DressHorse(*model, *horse, *colours);
-  Show(description);
-  Show(browse);
-  Hide(unavailable);
+  SetShown(description, true);
+  SetShown(browse, true);
+  SetShown(unavailable, false);
   if (horse->isMale) {
     LoadBreedingHorsesMaleData(*horse);
   } else {
@@ -91,11 +91,11 @@ void HorseStable::LoadBreedingHorse(int32_t horsesCount, int32_t currentHorseInd
 }
 
 void HorseStable::LoadBreedingHorsesMaleData(const roster::HorseData& horse) {
-  FillHorseCard(MaleBreedingCard(), horse);
+  FillHorseCard(WidgetsOf(*this, kStallionCard), horse);
 }
 
 void HorseStable::LoadBreedingHorseFemaleData(const roster::HorseData& horse) {
-  FillHorseCard(FemaleBreedingCard(), horse);
+  FillHorseCard(WidgetsOf(*this, kMareCard), horse);
 }
 
 // An index that no longer fits its list falls back to the last horse, and the side keeps that
@@ -115,44 +115,24 @@ void HorseStable::LoadMareInView() {
 }
 
 void HorseStable::BreedingHorseMaleNext() {
-  int32_t& index = StallionIndex();
-  const int32_t count = StallionCount();
-  if (index < count - 1) {
-    ++index;
-    Show(prevMaleButton);
-  }
-  if (index >= count - 1) Hide(nextMaleButton);
-  if (count > 0) LoadStallionInView();
+  StallionPager().Next();
+  if (StallionCount() > 0) LoadStallionInView();
   if (_selectingStud) ShowStudPriceInView();
 }
 
 void HorseStable::BreedingHorseMalePrev() {
-  int32_t& index = StallionIndex();
-  if (index > 0) {
-    --index;
-    Show(nextMaleButton);
-  }
-  if (index == 0) Hide(prevMaleButton);
+  StallionPager().Previous();
   if (StallionCount() > 0) LoadStallionInView();
   if (_selectingStud) ShowStudPriceInView();
 }
 
 void HorseStable::BreedingHorseFemaleNext() {
-  const int32_t count = _femaleHorsesForBreedingCount;
-  if (_currentFemaleBreedingInView < count - 1) {
-    ++_currentFemaleBreedingInView;
-    Show(prevFemaleButton);
-  }
-  if (_currentFemaleBreedingInView >= count - 1) Hide(nextFemaleButton);
-  if (count > 0) LoadMareInView();
+  MarePager().Next();
+  if (_femaleHorsesForBreedingCount > 0) LoadMareInView();
 }
 
 void HorseStable::BreedingHorseFemalePrev() {
-  if (_currentFemaleBreedingInView > 0) {
-    --_currentFemaleBreedingInView;
-    Show(nextFemaleButton);
-  }
-  if (_currentFemaleBreedingInView == 0) Hide(prevFemaleButton);
+  MarePager().Previous();
   if (_femaleHorsesForBreedingCount > 0) LoadMareInView();
 }
 
@@ -190,16 +170,13 @@ int32_t HorseStable::StallionCount() const {
   return _selectingStud ? _studsForBreedingCount : _maleHorsesForBreedingCount;
 }
 
-HorseCardWidgets HorseStable::MaleBreedingCard() const {
-  return {maleSpeedStat,  maleAccelerationStat, maleStaminaStat,
-          maleSprintStat, maleJumpStat,         maleHorseName,
-          nullptr,        maleHoseClass,        maleHorseLevelText};
+Pager HorseStable::StallionPager() {
+  return {StallionIndex(), StallionCount(), prevMaleButton, nextMaleButton};
 }
 
-HorseCardWidgets HorseStable::FemaleBreedingCard() const {
-  return {femaleSpeedStat,  femaleAccelerationStat, femaleStaminaStat,
-          femaleSprintStat, femaleJumpStat,         femaleHorseName,
-          nullptr,          femaleHorseClass,       femaleHorseLevelText};
+Pager HorseStable::MarePager() {
+  return {_currentFemaleBreedingInView, _femaleHorsesForBreedingCount, prevFemaleButton,
+          nextFemaleButton};
 }
 
 }  // namespace furlong::stable

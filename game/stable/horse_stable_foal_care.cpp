@@ -4,10 +4,8 @@
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
 #include "game/progress/wallet.h"
-#include "game/roster/horse_dressing.h"
 #include "game/stable/horse_stable.h"
 #include "game/stable/list_index.h"
-#include "game/stable/shown.h"
 
 // Raising a foal into an adult or selling it; either ends its mother's nursing.
 namespace furlong::stable {
@@ -16,7 +14,7 @@ namespace furlong::stable {
 // price is enough. The upgrade view opens on the new adult with the new-horse cut-scene.
 void HorseStable::MatureFoal() {
   if (!CheckStableSlots()) {
-    Show(noFreeStableSlotsPanel);
+    SetShown(noFreeStableSlotsPanel, true);
     engine::Log("no free slots");
     Analytics("Foal Mature Fail No Slots");
     return;
@@ -26,7 +24,7 @@ void HorseStable::MatureFoal() {
   const auto horse = EntryInView(Foals(), _currentFoalInView);
   if (!horse) return;
   if (horse->price > cash) {
-    Show(lowCashPanel);
+    SetShown(lowCashPanel, true);
     Analytics("Foal Mature Fail Low Cash");
     return;
   }
@@ -34,27 +32,16 @@ void HorseStable::MatureFoal() {
   EndNursingOfMother(*horse);
   _horsesDataManager->UpdatedHorseData(*horse);
   AddCoins(-horse->price);
-  const int32_t consumed = progress::Read(prefs, progress::kStableSlotsConsumed);
-  progress::Write(prefs, progress::kStableSlotsConsumed, consumed + 1);
-  _currentStableSlotInView = consumed;
-  Hide(foal);
-  Hide(foalMother);
-  _horsesDataManager->SortHorses();
+  SetShown(foal, false);
+  SetShown(foalMother, false);
+  WelcomeNewHorse(*horse);
   KeepLastFoalInView();
-  KeepNewHorseInView(horse->horseID);
-  GoToUpgradeHorses();
-  UpdateCoins();
-
-  if (newHorseTimeline) newHorseTimeline->Play();
-  Show(loading);
-  if (const auto* colours = Colours(); colours && timelineMaleHorse)
-    roster::DressHorseBody(*timelineMaleHorse, *horse, *colours);
   progress::SetFlag(prefs, progress::kFirstFoalMature);
   Analytics("Foal Mature Success");
 }
 
 void HorseStable::SellFoal() {
-  Show(sellFoalConfirmPanel);
+  SetShown(sellFoalConfirmPanel, true);
   Analytics("Foal Sell Attempt");
 }
 
@@ -67,11 +54,11 @@ void HorseStable::ConfirmSellFoal() {
   EndNursingOfMother(*horse);
   _horsesDataManager->UpdatedHorseData(*horse);
   _horsesDataManager->RemoveHorse(*horse);
-  Hide(foal);
-  Hide(foalMother);
+  SetShown(foal, false);
+  SetShown(foalMother, false);
   _horsesDataManager->SortHorses();
   KeepLastFoalInView();
-  Hide(sellFoalConfirmPanel);
+  SetShown(sellFoalConfirmPanel, false);
   GoToFoal();
   Analytics("Foal Sold Success");
   Ads();

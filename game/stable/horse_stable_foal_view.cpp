@@ -1,19 +1,15 @@
 #include <string>
 
 #include "game/roster/horse_dressing.h"
+#include "game/stable/horse_card_fields.h"
 #include "game/stable/horse_stable.h"
 #include "game/stable/list_index.h"
-#include "game/stable/shown.h"
 
 // The foal pen: the foals one at a time, each beside its mother.
 namespace furlong::stable {
 namespace {
 
 constexpr const char* kFreeText = "Free";
-
-void SetText(const Ref<Label>& label, const std::string& text) {
-  if (label) label->text = text;
-}
 
 }  // namespace
 
@@ -24,57 +20,57 @@ void HorseStable::GoToFoal() {
   _currentFoalInView = KeptInList(_currentFoalInView, Foals().size());
   ActivateFoalUIAndCams();
   LoadFoal();
-  if (backButton) AssignButtonFunctionality(*backButton, [this] { FoalBack(); });
+  Bind(backButton, [this] { FoalBack(); });
   Analytics("In Foal view");
 }
 
 void HorseStable::ActivateFoalUIAndCams() {
-  Show(foalUIParent);
+  SetShown(foalUIParent, true);
   const auto count = static_cast<int32_t>(Foals().size());
   if (count == 0) {
-    Hide(sellFoalBoxPanel);
-    Hide(foalDescriptionBox);
-    Hide(matureFoalButton);
-    Hide(foalNextButton);
-    Hide(foalPrevButton);
-    Show(noFoalsAvailable);
+    SetShown(sellFoalBoxPanel, false);
+    SetShown(foalDescriptionBox, false);
+    SetShown(matureFoalButton, false);
+    SetShown(foalNextButton, false);
+    SetShown(foalPrevButton, false);
+    SetShown(noFoalsAvailable, true);
   } else {
-    Show(sellFoalBoxPanel);
-    Show(foalDescriptionBox);
-    Show(matureFoalButton);
-    Hide(noFoalsAvailable);
-    Show(foalNextButton);
+    SetShown(sellFoalBoxPanel, true);
+    SetShown(foalDescriptionBox, true);
+    SetShown(matureFoalButton, true);
+    SetShown(noFoalsAvailable, false);
+    SetShown(foalNextButton, true);
     if (_currentFoalInView <= 0) {
-      Hide(foalPrevButton);
+      SetShown(foalPrevButton, false);
     } else {
-      Show(foalPrevButton);
-      if (_currentFoalInView == count - 1) Hide(foalNextButton);
+      SetShown(foalPrevButton, true);
+      if (_currentFoalInView == count - 1) SetShown(foalNextButton, false);
     }
     if (count == 1) {
-      Hide(foalNextButton);
-      Hide(foalPrevButton);
+      SetShown(foalNextButton, false);
+      SetShown(foalPrevButton, false);
     }
   }
-  Show(foalCamera);
-  ResetHorseCardSliders(FoalCard());
+  SetShown(foalCamera, true);
+  ResetHorseCardSliders(WidgetsOf(*this, kFoalCard));
 }
 
 void HorseStable::LoadFoal() {
   _foalsCount = static_cast<int32_t>(Foals().size());
   if (_foalsCount == 0) {
-    Hide(foal);
-    Hide(foalMother);
+    SetShown(foal, false);
+    SetShown(foalMother, false);
     return;
   }
-  Show(foal);
-  Show(foalMother);
+  SetShown(foal, true);
+  SetShown(foalMother, true);
   LoadFoalData(_currentFoalInView);
 }
 
 void HorseStable::LoadFoalData(int32_t index) {
   const auto horse = EntryInView(Foals(), index);
   if (!horse) return;
-  FillHorseCard(FoalCard(), *horse);
+  FillHorseCard(WidgetsOf(*this, kFoalCard), *horse);
   SetText(foalMaturePriceText, horse->price == 0 ? kFreeText : std::to_string(horse->price));
   const std::string salePrice = std::to_string(horse->price / 2);
   SetText(foalSellPrice, salePrice);
@@ -97,25 +93,12 @@ void HorseStable::DressFoalMother(const roster::HorseData& foalInView) {
 }
 
 void HorseStable::FoalNext() {
-  const int32_t lastIndex = _foalsCount - 1;
-  if (_currentFoalInView < lastIndex) {
-    ++_currentFoalInView;
-    Show(foalPrevButton);
-    if (_currentFoalInView < lastIndex) {
-      LoadFoalData(_currentFoalInView);
-      return;
-    }
-  }
-  Hide(foalNextButton);
+  FoalPager().Next();
   LoadFoalData(_currentFoalInView);
 }
 
 void HorseStable::FoalPrev() {
-  if (_currentFoalInView > 0) {
-    --_currentFoalInView;
-    Show(foalNextButton);
-  }
-  if (_currentFoalInView == 0) Hide(foalPrevButton);
+  FoalPager().Previous();
   LoadFoalData(_currentFoalInView);
 }
 
@@ -127,9 +110,8 @@ roster::HorseList HorseStable::Foals() const {
   return _horsesDataManager ? _horsesDataManager->foals : roster::HorseList{};
 }
 
-HorseCardWidgets HorseStable::FoalCard() const {
-  return {foalSpeedStat, foalAccelerationStat, foalStaminaStat, foalSprintStat, foalJumpStat,
-          foalNameText,  foalGenderText,       foalClassText,   foalLevelText};
+Pager HorseStable::FoalPager() {
+  return {_currentFoalInView, _foalsCount, foalPrevButton, foalNextButton};
 }
 
 }  // namespace furlong::stable

@@ -6,8 +6,8 @@
 #include "game/progress/pref_keys.h"
 #include "game/progress/wallet.h"
 #include "game/roster/horse_dressing.h"
+#include "game/stable/horse_card_fields.h"
 #include "game/stable/horse_stable.h"
-#include "game/stable/shown.h"
 
 namespace furlong::stable {
 namespace {
@@ -20,17 +20,17 @@ void HorseStable::GoToHorseMarket() {
   LeaveCurrentView(false);
   ActivateHorseMarketUIAndCams();
   LoadmarketHorses();
-  if (backButton) AssignButtonFunctionality(*backButton, [this] { MarketBack(); });
+  Bind(backButton, [this] { MarketBack(); });
   Analytics("In Horse Market");
 }
 
 void HorseStable::ActivateHorseMarketUIAndCams() {
-  Show(purchaseHorseUIParent);
-  Show(purchaseNextButton);
-  Show(purchaseHorseButton);
-  Hide(purchasePrevButton);
-  Show(horseMarketCamera);
-  ResetHorseCardSliders(MarketCard());
+  SetShown(purchaseHorseUIParent, true);
+  SetShown(purchaseNextButton, true);
+  SetShown(purchaseHorseButton, true);
+  SetShown(purchasePrevButton, false);
+  SetShown(horseMarketCamera, true);
+  ResetHorseCardSliders(WidgetsOf(*this, kMarketCard));
 }
 
 void HorseStable::LoadmarketHorses() {
@@ -41,26 +41,26 @@ void HorseStable::LoadmarketHorses() {
     ShowSoldOutMarket();
     return;
   }
-  Hide(marketSoldOutBox);
-  Show(marketHorseDescription);
-  Show(marketHorse);
+  SetShown(marketSoldOutBox, false);
+  SetShown(marketHorseDescription, true);
+  SetShown(marketHorse, true);
   LoadMarketHorseData(0);
 }
 
 // Every market horse of this visit has been bought: nothing to show, browse or buy.
 void HorseStable::ShowSoldOutMarket() {
-  Hide(marketHorse);
-  Hide(marketHorseDescription);
-  Hide(purchaseHorseButton);
-  Hide(purchaseNextButton);
-  Show(marketSoldOutBox);
+  SetShown(marketHorse, false);
+  SetShown(marketHorseDescription, false);
+  SetShown(purchaseHorseButton, false);
+  SetShown(purchaseNextButton, false);
+  SetShown(marketSoldOutBox, true);
 }
 
 // Until the free first horse is taken, every horse reads as free.
 void HorseStable::LoadMarketHorseData(int32_t index) {
   const auto horse = MarketHorseAt(index);
   if (!horse) return;
-  FillHorseCard(MarketCard(), *horse);
+  FillHorseCard(WidgetsOf(*this, kMarketCard), *horse);
   if (horsePriceText) {
     horsePriceText->text = horse->price == 0 ? kFreeText : std::to_string(horse->price);
     if (!progress::IsSet(world().prefs(), progress::kFirstHorse)) horsePriceText->text = kFreeText;
@@ -71,26 +71,13 @@ void HorseStable::LoadMarketHorseData(int32_t index) {
 
 void HorseStable::MarketHorseNext() {
   if (_horsesInMarketCount == 0) return;
-  const int32_t lastIndex = _horsesInMarketCount - 1;
-  if (_currentMarketHorseInView < lastIndex) {
-    ++_currentMarketHorseInView;
-    Show(purchasePrevButton);
-    if (_currentMarketHorseInView < lastIndex) {
-      LoadMarketHorseData(_currentMarketHorseInView);
-      return;
-    }
-  }
-  Hide(purchaseNextButton);
+  MarketPager().Next();
   LoadMarketHorseData(_currentMarketHorseInView);
 }
 
 void HorseStable::MarketHorsePrev() {
   if (_horsesInMarketCount == 0) return;
-  if (_currentMarketHorseInView > 0) {
-    --_currentMarketHorseInView;
-    Show(purchaseNextButton);
-  }
-  if (_currentMarketHorseInView == 0) Hide(purchasePrevButton);
+  MarketPager().Previous();
   LoadMarketHorseData(_currentMarketHorseInView);
 }
 
@@ -102,7 +89,7 @@ void HorseStable::PurchaseHorse() {
   engine::Prefs& prefs = world().prefs();
   progress::SetFlag(prefs, progress::kFirstHorsePurchase);
   if (!CheckStableSlots()) {
-    Show(noFreeStableSlotsPanel);
+    SetShown(noFreeStableSlotsPanel, true);
     engine::Log("slots unavlable");
     Analytics("Horse Purchase Failed No slots");
     return;
@@ -111,7 +98,7 @@ void HorseStable::PurchaseHorse() {
   auto& store = _horsesDataManager->horsesInStore;
   if (progress::IsSet(prefs, progress::kFirstHorse)) {
     if (horse->price > cash) {
-      Show(lowCashPanel);
+      SetShown(lowCashPanel, true);
       Analytics("Horse Purchase Fail Low Cash");
       return;
     }
@@ -125,20 +112,24 @@ void HorseStable::PurchaseHorse() {
   }
   _horsesInMarketCount = static_cast<int32_t>(store.size());
   if (_horsesInMarketCount > 0) LoadMarketHorseData(0);
+  WelcomeNewHorse(*horse);
+  Analytics("Horse Purchased");
+}
 
+void HorseStable::WelcomeNewHorse(const roster::HorseData& horse) {
+  engine::Prefs& prefs = world().prefs();
   const int32_t consumed = progress::Read(prefs, progress::kStableSlotsConsumed);
   progress::Write(prefs, progress::kStableSlotsConsumed, consumed + 1);
   _currentStableSlotInView = consumed;
   _horsesDataManager->SortHorses();
-  KeepNewHorseInView(horse->horseID);
+  KeepNewHorseInView(horse.horseID);
   GoToUpgradeHorses();
   UpdateCoins();
 
   if (newHorseTimeline) newHorseTimeline->Play();
-  Show(loading);
+  SetShown(loading, true);
   if (const auto* colours = Colours(); colours && timelineMaleHorse)
-    roster::DressHorseBody(*timelineMaleHorse, *horse, *colours);
-  Analytics("Horse Purchased");
+    roster::DressHorseBody(*timelineMaleHorse, horse, *colours);
 }
 
 // A new horse is expected in slot "stableSlotsConsumed". It stands elsewhere when that counter
@@ -167,10 +158,8 @@ std::shared_ptr<roster::HorseData> HorseStable::MarketHorseAt(int32_t index) con
   return store[static_cast<size_t>(index)];
 }
 
-HorseCardWidgets HorseStable::MarketCard() const {
-  return {speedMarketStat,       accelerationMarketStat, staminaMarketStat,
-          sprintMarketStat,      jumpMarketStat,         marketHorseNameText,
-          marketHorseGenderText, marketHorseClassText,   marketHorseLevelText};
+Pager HorseStable::MarketPager() {
+  return {_currentMarketHorseInView, _horsesInMarketCount, purchasePrevButton, purchaseNextButton};
 }
 
 }  // namespace furlong::stable

@@ -3,12 +3,11 @@
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
 #include "game/stable/horse_stable.h"
-#include "game/stable/shown.h"
 
 namespace furlong::stable {
 
 void HorseStable::SellHorse() {
-  Show(saleConfirmPanel);
+  SetShown(saleConfirmPanel, true);
   Analytics("Sell Horse Clicked");
 }
 
@@ -22,14 +21,14 @@ void HorseStable::ConfirmSellHorse() {
   engine::Prefs& prefs = world().prefs();
   const int32_t consumed = progress::Read(prefs, progress::kStableSlotsConsumed);
   progress::Write(prefs, progress::kStableSlotsConsumed, std::max(consumed - 1, 0));
-  Hide(saleConfirmPanel);
-  Show(loading);
+  SetShown(saleConfirmPanel, false);
+  SetShown(loading, true);
   GoToStableHorses();
   Analytics("Horse Sold");
 }
 
 void HorseStable::UpgradeBack() {
-  Show(loading);
+  SetShown(loading, true);
   GoToStableHorses();
   Ads();
 }

@@ -6,7 +6,6 @@
 #include "game/progress/pref_keys.h"
 #include "game/progress/wallet.h"
 #include "game/stable/horse_stable.h"
-#include "game/stable/shown.h"
 
 namespace furlong::stable {
 namespace {
@@ -28,28 +27,27 @@ std::optional<int32_t> PriceOf(const std::vector<int32_t>& prices, int32_t index
 void HorseStable::CheckSlotAvailable(int32_t index) {
   _slotsUnlocked = progress::Read(world().prefs(), progress::kStableSlotsUnlocked);
   if (index < _slotsUnlocked) {
-    Hide(unlockSlotUI);
-    Hide(unlockPrevSlotUI);
+    SetShown(unlockSlotUI, false);
+    SetShown(unlockPrevSlotUI, false);
     return;
   }
   if (index > _slotsUnlocked) {
-    Hide(unlockSlotUI);
-    Show(unlockPrevSlotUI);
-    Hide(stableEmptyBox);
+    SetShown(unlockSlotUI, false);
+    SetShown(unlockPrevSlotUI, true);
+    SetShown(stableEmptyBox, false);
     return;
   }
   const auto price = PriceOf(stableSlotPrices, index);
   if (!price) {
-    Hide(unlockSlotUI);
-    Hide(unlockPrevSlotUI);
+    SetShown(unlockSlotUI, false);
+    SetShown(unlockPrevSlotUI, false);
     return;
   }
-  Show(unlockSlotUI);
-  Hide(unlockPrevSlotUI);
-  if (slotPriceText) slotPriceText->text = *price == 0 ? kFreeText : std::to_string(*price);
-  if (unlockSlotButton)
-    AssignButtonFunctionality(*unlockSlotButton, [this, index] { UnlockSlot(index); });
-  Hide(stableEmptyBox);
+  SetShown(unlockSlotUI, true);
+  SetShown(unlockPrevSlotUI, false);
+  SetText(slotPriceText, *price == 0 ? kFreeText : std::to_string(*price));
+  Bind(unlockSlotButton, [this, index] { UnlockSlot(index); });
+  SetShown(stableEmptyBox, false);
 }
 
 bool HorseStable::CheckStableSlots() {
@@ -77,12 +75,12 @@ void HorseStable::UnlockSlot(int32_t index) {
   if (!price) return;
   if (*price > cash) {
     Analytics("Stable slots " + std::to_string(_slotsUnlocked) + "unlock failed");
-    Show(lowCashPanel);
+    SetShown(lowCashPanel, true);
     return;
   }
   progress::Write(prefs, progress::kStableSlotsUnlocked, _slotsUnlocked + 1);
-  Hide(unlockSlotUI);
-  Hide(unlockPrevSlotUI);
+  SetShown(unlockSlotUI, false);
+  SetShown(unlockPrevSlotUI, false);
   AddCoins(-*price);
   UpdateCoins();
   Analytics("Stable slots " + std::to_string(_slotsUnlocked) + " unlock success");

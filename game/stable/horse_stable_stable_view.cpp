@@ -2,8 +2,8 @@
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
 #include "game/roster/horse_dressing.h"
+#include "game/stable/horse_card_fields.h"
 #include "game/stable/horse_stable.h"
-#include "game/stable/shown.h"
 #include "game/stable/slot_index.h"
 
 namespace furlong::stable {
@@ -12,30 +12,30 @@ void HorseStable::GoToStableHorses() {
   LeaveCurrentView(true);
   ActivateStableHorsesUIAndCams();
   LoadHorsesInStable();
-  if (backButton) AssignButtonFunctionality(*backButton, [this] { StableBack(); });
+  Bind(backButton, [this] { StableBack(); });
   CheckHorseFoalingStatusAndEmptySlot();
   CheckSlotAvailable(0);
 }
 
 void HorseStable::ActivateStableHorsesUIAndCams() {
-  Show(stableUIParent);
-  Show(SlotEntry(stableHorseCameras, _currentStableSlotInView));
-  Show(breedHorseButton);
-  Show(horseMarketButton);
-  Show(foalPenButton);
-  Show(stableNextHorseButton);
+  SetShown(stableUIParent, true);
+  SetShown(SlotEntry(stableHorseCameras, _currentStableSlotInView), true);
+  SetShown(breedHorseButton, true);
+  SetShown(horseMarketButton, true);
+  SetShown(foalPenButton, true);
+  SetShown(stableNextHorseButton, true);
   if (_currentStableSlotInView == 0) {
-    Hide(stablePrevHorseButton);
+    SetShown(stablePrevHorseButton, false);
   } else {
-    Show(stablePrevHorseButton);
-    if (_currentStableSlotInView == maxStableSlots - 1) Hide(stableNextHorseButton);
+    SetShown(stablePrevHorseButton, true);
+    if (_currentStableSlotInView == maxStableSlots - 1) SetShown(stableNextHorseButton, false);
   }
-  ResetHorseCardSliders(StableCard());
+  ResetHorseCardSliders(WidgetsOf(*this, kStableCard));
 }
 
 // Horse i stands in slot i. A nursing mare is dressed but not shown: she is with her foal.
 void HorseStable::LoadHorsesInStable() {
-  for (const auto& model : stableHorses) Hide(model);
+  for (const auto& model : stableHorses) SetShown(model, false);
   _horsesInStableCount = StableHorseCount();
   if (_horsesInStableCount > maxStableSlots)
     engine::LogError("HorseStable: " + std::to_string(_horsesInStableCount) +
@@ -57,65 +57,54 @@ void HorseStable::LoadHorsesInStable() {
 // game's back; the card is filled only from a horse that is really in the list.
 void HorseStable::LoadStableHorseData(int32_t index) {
   if (index >= progress::Read(world().prefs(), progress::kStableSlotsConsumed)) return;
-  if (const auto horse = StableHorseAt(index)) FillHorseCard(StableCard(), *horse);
+  if (const auto horse = StableHorseAt(index)) FillHorseCard(WidgetsOf(*this, kStableCard), *horse);
 }
 
 void HorseStable::CheckHorseFoalingStatusAndEmptySlot() {
   const auto horse = StableHorseAt(_currentStableSlotInView);
   if (horse && horse->isNursing) {
-    Hide(selectStableHorseButton);
-    Show(isFoalingBox);
-    Hide(stableEmptyBox);
+    SetShown(selectStableHorseButton, false);
+    SetShown(isFoalingBox, true);
+    SetShown(stableEmptyBox, false);
   } else if (horse) {
-    Show(selectStableHorseButton);
-    Hide(isFoalingBox);
-    Show(stableHorseDescription);
-    Hide(stableEmptyBox);
+    SetShown(selectStableHorseButton, true);
+    SetShown(isFoalingBox, false);
+    SetShown(stableHorseDescription, true);
+    SetShown(stableEmptyBox, false);
   } else {
-    Hide(selectStableHorseButton);
-    Hide(isFoalingBox);
-    Hide(stableHorseDescription);
-    Show(stableEmptyBox);
+    SetShown(selectStableHorseButton, false);
+    SetShown(isFoalingBox, false);
+    SetShown(stableHorseDescription, false);
+    SetShown(stableEmptyBox, true);
   }
 }
 
 void HorseStable::StableHorseNext() {
-  const int32_t lastSlot = maxStableSlots - 1;
-  if (_currentStableSlotInView < lastSlot) {
-    ++_currentStableSlotInView;
-    Show(stablePrevHorseButton);
-  }
-  if (_currentStableSlotInView == lastSlot) Hide(stableNextHorseButton);
+  StablePager().Next();
   ShowSlotInView();
 }
 
 void HorseStable::StableHorsePrev() {
-  if (_currentStableSlotInView > 0) {
-    --_currentStableSlotInView;
-    Show(stableNextHorseButton);
-  }
-  if (_currentStableSlotInView == 0) Hide(stablePrevHorseButton);
+  StablePager().Previous();
   ShowSlotInView();
 }
 
 // On an empty slot the card keeps the previous horse's values behind the empty-slot box.
 void HorseStable::ShowSlotInView() {
-  for (const auto& camera : stableHorseCameras) Hide(camera);
-  Show(SlotEntry(stableHorseCameras, _currentStableSlotInView));
+  for (const auto& camera : stableHorseCameras) SetShown(camera, false);
+  SetShown(SlotEntry(stableHorseCameras, _currentStableSlotInView), true);
   if (_currentStableSlotInView < StableHorseCount()) LoadStableHorseData(_currentStableSlotInView);
   CheckHorseFoalingStatusAndEmptySlot();
   CheckSlotAvailable(_currentStableSlotInView);
 }
 
 void HorseStable::SelectHorse() {
-  Show(loading);
+  SetShown(loading, true);
   GoToUpgradeHorses();
 }
 
-HorseCardWidgets HorseStable::StableCard() const {
-  return {speedStableStat,       accelerationStableStat, staminaStableStat,
-          sprintStableStat,      jumpStableStat,         stableHorseName,
-          stableHorseGenderText, stableHorseClassText,   stableHorseLevelText};
+Pager HorseStable::StablePager() {
+  return {_currentStableSlotInView, maxStableSlots, stablePrevHorseButton, stableNextHorseButton};
 }
 
 }  // namespace furlong::stable

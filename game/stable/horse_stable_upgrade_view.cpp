@@ -5,8 +5,8 @@
 #include "game/progress/pref_keys.h"
 #include "game/progress/wallet.h"
 #include "game/roster/horse_dressing.h"
+#include "game/stable/horse_card_fields.h"
 #include "game/stable/horse_stable.h"
-#include "game/stable/shown.h"
 
 namespace furlong::stable {
 
@@ -15,15 +15,15 @@ void HorseStable::GoToUpgradeHorses() {
   ActivateUpgradeHorsesUIAndCams();
   LoadUpgradeHorse();
   LoadUpgradePrices();
-  if (backButton) AssignButtonFunctionality(*backButton, [this] { UpgradeBack(); });
+  Bind(backButton, [this] { UpgradeBack(); });
   Ads();
   Analytics("In Horse Upgrade");
 }
 
 void HorseStable::ActivateUpgradeHorsesUIAndCams() {
-  Show(horseUpgradeCamera);
-  Show(upgradeUIParent);
-  ResetHorseCardSliders(UpgradeCard());
+  SetShown(horseUpgradeCamera, true);
+  SetShown(upgradeUIParent, true);
+  ResetHorseCardSliders(WidgetsOf(*this, kUpgradeCard));
 }
 
 void HorseStable::LoadUpgradeHorse() {
@@ -31,17 +31,17 @@ void HorseStable::LoadUpgradeHorse() {
   if (!horse) {
     engine::LogError("HorseStable: stable slot " + std::to_string(_currentStableSlotInView) +
                      " holds no horse to upgrade");
-    Hide(outDoorsUpgradeHorse);
+    SetShown(outDoorsUpgradeHorse, false);
     return;
   }
-  Show(outDoorsUpgradeHorse);
+  SetShown(outDoorsUpgradeHorse, true);
   if (const auto* colours = Colours(); colours && outDoorsUpgradeHorse)
     roster::DressHorse(*outDoorsUpgradeHorse, *horse, *colours);
   LoadUpgradeHorseData();
 }
 
 void HorseStable::LoadUpgradeHorseData() {
-  if (const auto horse = UpgradeHorse()) FillHorseCard(UpgradeCard(), *horse);
+  if (const auto horse = UpgradeHorse()) FillHorseCard(WidgetsOf(*this, kUpgradeCard), *horse);
 }
 
 void HorseStable::LoadUpgradePrices() {
@@ -49,7 +49,7 @@ void HorseStable::LoadUpgradePrices() {
   if (!horse) return;
   for (const Skill skill : kAllSkills) {
     CostOf(skill) = GetPrice(TruncatedSkill((*horse).*TextsOf(skill).field));
-    if (engine::Label* label = CostLabelOf(skill)) label->text = std::to_string(CostOf(skill));
+    SetText(CostLabelOf(skill), std::to_string(CostOf(skill)));
   }
   UpdateHorseSellingPrice();
 }
@@ -59,24 +59,24 @@ void HorseStable::UpdateHorseSellingPrice() {
       {_currentSpeedUpgradeCost, _currentAccelerationUpgradeCost, _currentStaminaUpgradeCost,
        _currentSprintUpgradeCost, _currentJumpUpgradeCost});
   const std::string price = std::to_string(_currentHorseSellingPrice);
-  if (upgradeHorseSellPriceText) upgradeHorseSellPriceText->text = price;
-  if (upgradeHorseSellConfirmText) upgradeHorseSellConfirmText->text = "Sell horse for";
-  if (upgradeHorseSaleConfirmPriceText) upgradeHorseSaleConfirmPriceText->text = price;
+  SetText(upgradeHorseSellPriceText, price);
+  SetText(upgradeHorseSellConfirmText, "Sell horse for");
+  SetText(upgradeHorseSaleConfirmPriceText, price);
 }
 
 // The refusals are tested in this order and only the first that applies shows its panel.
 bool HorseStable::CheckCanUpgrade(int32_t statValue, int32_t price) {
   const int32_t cash = progress::Balance(world().prefs());
   if (CheckIfMaxLevel()) {
-    Show(maxLevelReachedPanel);
+    SetShown(maxLevelReachedPanel, true);
     return false;
   }
-  if (statValue >= kSkillCap) {
-    Show(statMaxedOutPanel);
+  if (statValue >= roster::kSkillMax) {
+    SetShown(statMaxedOutPanel, true);
     return false;
   }
   if (cash >= price) return true;
-  Show(lowCashPanel);
+  SetShown(lowCashPanel, true);
   return false;
 }
 
@@ -91,12 +91,10 @@ void HorseStable::RequestUpgrade(Skill skill) {
   const SkillTexts& texts = TextsOf(skill);
   const int32_t cost = CostOf(skill);
   if (CheckCanUpgrade(TruncatedSkill((*horse).*texts.field), cost)) {
-    if (confirmUpgradeButton)
-      AssignButtonFunctionality(*confirmUpgradeButton,
-                                [this, handler = ConfirmHandlerOf(skill)] { (this->*handler)(); });
-    if (upgradeHorseConfirmText) upgradeHorseConfirmText->text = texts.confirmWording;
-    if (upgradeHorseConfirmPriceText) upgradeHorseConfirmPriceText->text = std::to_string(cost);
-    Show(upgradeConfirmPanel);
+    Bind(confirmUpgradeButton, [this, handler = ConfirmHandlerOf(skill)] { (this->*handler)(); });
+    SetText(upgradeHorseConfirmText, std::string(texts.confirmWording));
+    SetText(upgradeHorseConfirmPriceText, std::to_string(cost));
+    SetShown(upgradeConfirmPanel, true);
   }
   Analytics(texts.requestText);
 }
@@ -114,7 +112,7 @@ void HorseStable::SaveUpgraded(Skill skill) {
   AddCoins(-cost);
   LoadUpgradeHorseData();
   LoadUpgradePrices();
-  Hide(upgradeConfirmPanel);
+  SetShown(upgradeConfirmPanel, false);
   Analytics(texts.successText);
   if (skill == Skill::Speed) progress::SetFlag(world().prefs(), progress::kHorseUpGraded);
 }
@@ -169,12 +167,6 @@ engine::Label* HorseStable::CostLabelOf(Skill skill) const {
 
 std::shared_ptr<roster::HorseData> HorseStable::UpgradeHorse() const {
   return StableHorseAt(_currentStableSlotInView);
-}
-
-HorseCardWidgets HorseStable::UpgradeCard() const {
-  return {speedUpgradeStat,       accelerationUpgradeStat, staminaUpgradeStat,
-          sprintUpgradeStat,      jumpUpgradeStat,         upgradeHorseNameText,
-          upgradeHorseGenderText, upgradeHorseClassText,   upgradeHorseLevelText};
 }
 
 }  // namespace furlong::stable

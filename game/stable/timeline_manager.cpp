@@ -1,6 +1,6 @@
 #include "game/stable/timeline_manager.h"
 
-#include "game/screen/screen_controller.h"
+#include "engine/ui.h"
 
 namespace furlong::stable {
 
@@ -9,8 +9,7 @@ void TimelineManager::Start() {
 }
 
 void TimelineManager::BindSkipButton() {
-  if (SkipButton)
-    ScreenController::AssignButtonFunctionality(*SkipButton, [this] { SkipCutscene(); });
+  Bind(SkipButton, [this] { SkipCutscene(); });
 }
 
 void TimelineManager::PlayFromTimelines(engine::TimelineDirector& m_Director) {
@@ -26,7 +25,7 @@ void TimelineManager::SkipCutscene() {
 }
 
 void TimelineManager::SkipButtonHandler(bool skiable) {
-  if (SkipButton) SkipButton->gameObject().SetActive(skiable);
+  SetShown(SkipButton, skiable);
 }
 
 void TimelineManager::isTimeLine(bool status) {

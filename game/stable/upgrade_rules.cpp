@@ -7,8 +7,6 @@
 namespace furlong::stable {
 namespace {
 
-constexpr int32_t kHighestUpgradableLevel = 9;
-
 constexpr std::array<SkillTexts, 5> kSkillTexts{{
     {&roster::HorseData::maxSpeed, "Upgrade Speed For", "Speed Up clicked", "Speed Up Success"},
     {&roster::HorseData::acceleration, "Upgrade Acceleration For", "Accel Up clicked",
@@ -36,7 +34,7 @@ int32_t SellingPrice(const std::array<int32_t, 5>& upgradeCosts) {
 
 bool IsAtLevelCap(const roster::HorseData& horse) {
   if (horse.horseClass < roster::kClassD || horse.horseClass > roster::kClassA) return true;
-  return horse.level > kHighestUpgradableLevel;
+  return horse.level > roster::kLevelCap;
 }
 
 const SkillTexts& TextsOf(Skill skill) {

@@ -8,16 +8,13 @@
 
 namespace furlong::stable {
 
-// A skill whose truncated value has reached this takes no further upgrade.
-inline constexpr int32_t kSkillCap = 50;
-
 // Coins for one upgrade of a skill whose truncated value is `levels`: 100 per point, plus 100.
 int32_t GetPrice(int32_t levels);
 // A skill as the prices and caps count it: its value truncated to an integer.
 int32_t TruncatedSkill(float value);
 // Half the sum of the five upgrade costs, rounded down.
 int32_t SellingPrice(const std::array<int32_t, 5>& upgradeCosts);
-// Classes D to A stop at stored level 10; a horse of any other class takes no upgrade at all.
+// Classes D to A stop above the level cap; a horse of any other class takes no upgrade at all.
 bool IsAtLevelCap(const roster::HorseData& horse);
 
 // The five skills in card order, with what the upgrade view says about each.

@@ -9,14 +9,14 @@
 #include "engine/log.h"
 #include "engine/net.h"
 #include "engine/world.h"
-#include "game/services/ads/add_ids.h"
 #include "game/services/adds_calling.h"
+#include "game/services/ads/add_ids.h"
 #include "game/services/ads/ads_removed.h"
+#include "game/services/analytics/web_analytics_hits.h"
 #include "game/services/coroutine_with_data.h"
 #include "game/services/promo/promo_utils.h"
-#include "game/services/service_settings.h"
 #include "game/services/promo/store_page.h"
-#include "game/services/analytics/web_analytics_hits.h"
+#include "game/services/service_settings.h"
 
 namespace furlong::services {
 
@@ -102,9 +102,11 @@ void CrossPromoController::ShowAd() {
       Apps[static_cast<size_t>(world().random().Range(0, static_cast<int>(Apps.size())))];
   const auto sprite = Utils::GetPromoSprite(world(), inHouse, app.Id);
   if (sprite) {
-    for (engine::Button* button : {PlayBtn.get(), OkBtn.get()})
-      if (button) BindClick(*button, app.Id);
-    if (inHouse == InHouse::AppOpen && AppName) AppName->text = AddIds::AppName;
+    for (const auto* button : {&PlayBtn, &OkBtn})
+      engine::Bind(*button, [self = engine::Ref<CrossPromoController>(this), id = app.Id] {
+        if (self) self->ClickAction(id);
+      });
+    if (inHouse == InHouse::AppOpen) engine::SetText(AppName, AddIds::AppName);
     if (PromoImage) PromoImage->texture = *sprite;
     ShowWindow(true);
   } else {
@@ -155,15 +157,8 @@ void CrossPromoController::ClickAction(const std::string& id) {
   GoogleAnalytics(id);
 }
 
-void CrossPromoController::BindClick(engine::Button& button, const std::string& id) {
-  button.onClick.RemoveAllListeners();
-  button.onClick.AddListener([self = engine::Ref<CrossPromoController>(this), id] {
-    if (self) self->ClickAction(id);
-  });
-}
-
 void CrossPromoController::ShowWindow(bool shown) {
-  if (PromoWindow) PromoWindow->SetActive(shown);
+  engine::SetShown(PromoWindow, shown);
 }
 
 }  // namespace furlong::services

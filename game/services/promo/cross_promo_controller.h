@@ -66,7 +66,6 @@ class CrossPromoController : public engine::Component {
   engine::Routine DownloadImage(size_t index, std::function<void(bool)> produce);
   engine::Routine Rotate();
   void ClickAction(const std::string& id);
-  void BindClick(engine::Button& button, const std::string& id);
   void ShowWindow(bool shown);
 };
 

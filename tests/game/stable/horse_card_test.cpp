@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "game/stable/horse_card_fields.h"
 #include "game/stable/upgrade_rules.h"
 #include "tests/game/stable/stable_scene_fixture.h"
 
@@ -20,7 +21,7 @@ struct LevelCase {
 class LevelTextTest : public ::testing::TestWithParam<LevelCase> {};
 
 TEST_P(LevelTextTest, CountsFromOneAndReadsMaxAboveNine) {
-  EXPECT_EQ(LevelText(GetParam().level), GetParam().text);
+  EXPECT_EQ(roster::LevelText(GetParam().level), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelTextTest,
@@ -29,8 +30,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelTextTest,
                                            LevelCase{25, "Level : Max"}));
 
 TEST(HorseCardText, NamesGenderAndTheFourClasses) {
-  EXPECT_EQ(GenderText(true), "Male");
-  EXPECT_EQ(GenderText(false), "Female");
+  EXPECT_EQ(roster::GenderText(true), "Male");
+  EXPECT_EQ(roster::GenderText(false), "Female");
   EXPECT_EQ(ClassText(0), "Class D");
   EXPECT_EQ(ClassText(1), "Class C");
   EXPECT_EQ(ClassText(2), "Class B");
@@ -81,6 +82,35 @@ TEST_F(HorseCardFillTest, AnUnknownClassLeavesTheClassLabelAsItWas) {
   horse.horseClass = 9;
   FillHorseCard(card, horse);
   EXPECT_EQ(card.horseClass->text, "Class C");
+}
+
+// Each card table names a widget after the field that the scene stores it in.
+class HorseCardTablesTest : public StableSceneTest {
+ protected:
+  template <class T>
+  void ExpectNamedAfterItsField(const CardField<T>& field) {
+    if (!field.member) return;
+    SCOPED_TRACE(field.objectName);
+    const engine::GameObject* object = Object(field.objectName);
+    ASSERT_NE(object, nullptr);
+    const T* stored = ((*stable).*field.member).get();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(object->GetComponent<T>(), stored);
+  }
+};
+
+TEST_F(HorseCardTablesTest, EveryWidgetOfTheSixCardsStandsInItsNamedField) {
+  Open();
+  for (const HorseCardFields* card :
+       {&kStableCard, &kUpgradeCard, &kMarketCard, &kStallionCard, &kMareCard, &kFoalCard}) {
+    for (const auto* slider :
+         {&card->speed, &card->acceleration, &card->stamina, &card->sprint, &card->jump})
+      ExpectNamedAfterItsField(*slider);
+    for (const auto* label : {&card->name, &card->gender, &card->horseClass, &card->level})
+      ExpectNamedAfterItsField(*label);
+  }
+  EXPECT_EQ(kStallionCard.gender.member, nullptr);
+  EXPECT_EQ(kMareCard.gender.member, nullptr);
 }
 
 TEST(UpgradeRules, CostsAndSellingPriceOfTheExampleHorse) {

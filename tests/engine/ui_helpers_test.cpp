@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui.h"
+#include "tests/engine/world_fixture.h"
+
+namespace {
+
+using UiHelpersTest = WorldTest;
+
+TEST_F(UiHelpersTest, SetShownTogglesAnObjectOrTheObjectOfAComponent) {
+  auto& panel = world->CreateObject("panel");
+  auto& button = world->CreateObject("button").AddComponent<engine::Button>();
+  engine::SetShown(engine::Ref<engine::GameObject>(panel), false);
+  engine::SetShown(engine::Ref<engine::Button>(button), false);
+  EXPECT_FALSE(panel.activeSelf());
+  EXPECT_FALSE(button.gameObject().activeSelf());
+  engine::SetShown(engine::Ref<engine::GameObject>(panel), true);
+  engine::SetShown(engine::Ref<engine::Button>(button), true);
+  EXPECT_TRUE(panel.activeSelf());
+  EXPECT_TRUE(button.gameObject().activeSelf());
+}
+
+TEST_F(UiHelpersTest, SetTextWritesTheLabel) {
+  auto& label = world->CreateObject("label").AddComponent<engine::Label>();
+  engine::SetText(engine::Ref<engine::Label>(label), "Level : 3");
+  EXPECT_EQ(label.text, "Level : 3");
+}
+
+TEST_F(UiHelpersTest, BindLeavesTheOneHandler) {
+  auto& button = world->CreateObject("button").AddComponent<engine::Button>();
+  int old = 0, bound = 0;
+  button.onClick.AddListener([&] { ++old; });
+  engine::Bind(engine::Ref<engine::Button>(button), [&] { ++bound; });
+  button.onClick.Invoke();
+  EXPECT_EQ(old, 0);
+  EXPECT_EQ(bound, 1);
+}
+
+// A reference the scene left empty, and one whose target was destroyed, are both skipped.
+TEST_F(UiHelpersTest, EmptyAndDestroyedReferencesAreSkipped) {
+  auto& label = world->CreateObject("label").AddComponent<engine::Label>();
+  auto& button = world->CreateObject("button").AddComponent<engine::Button>();
+  auto& panel = world->CreateObject("panel");
+  const engine::Ref<engine::Label> goneLabel(label);
+  const engine::Ref<engine::Button> goneButton(button);
+  const engine::Ref<engine::GameObject> gonePanel(panel);
+  world->Destroy(label.gameObject());
+  world->Destroy(button.gameObject());
+  world->Destroy(panel);
+  ASSERT_FALSE(goneLabel);
+  ASSERT_FALSE(goneButton);
+  ASSERT_FALSE(gonePanel);
+  for (const auto& target : {goneButton, engine::Ref<engine::Button>()}) {
+    engine::SetShown(target, false);
+    engine::Bind(target, [] {});
+  }
+  for (const auto& target : {gonePanel, engine::Ref<engine::GameObject>()})
+    engine::SetShown(target, true);
+  for (const auto& target : {goneLabel, engine::Ref<engine::Label>()})
+    engine::SetText(target, "ignored");
+}
+
+}  // namespace
