@@ -110,8 +110,8 @@ inline void InitializeSlider(Slider& slider, float minVal, float maxVal, float v
   slider.Initialize(minVal, maxVal, val);
 }
 
-// Scenes may leave a reference empty and its target may be destroyed; these three skip such a
-// reference instead of failing.
+// A scene may leave a reference empty, and its target may be destroyed: the helpers below that
+// take a reference skip such a one instead of failing.
 
 // Shows or hides the referenced object, or the object that carries the referenced component.
 template <class T>
@@ -125,6 +125,7 @@ void SetShown(const Ref<T>& target, bool shown) {
   }
 }
 
+// Replaces the label's text.
 void SetText(const Ref<Label>& label, std::string text);
 
 // Gives the button this one handler: removes every handler it had, then adds this one.
