@@ -13,8 +13,8 @@
 #include "game/frontend/jockey_colors.h"
 #include "game/race/racer.h"
 #include "game/roster/roster.h"
+#include "game/scene_names.h"
 #include "scenes/gameplay_scene.h"
-#include "scenes/scene_names.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -35,8 +35,8 @@ class RaceViewTest : public testing::Test {
     horse.spotsActive = std::vector<bool>(furlong::roster::kSpotGroupCount, false);
     roster.AddHorse(horse);
     world.prefs().SetInt("FirstPlay", 1);
-    world.RegisterScene(scenes::kGameplay, scenes::BuildGameplay);
-    world.LoadScene(scenes::kGameplay);
+    world.RegisterScene(furlong::scene::kGameplay, scenes::BuildGameplay);
+    world.LoadScene(furlong::scene::kGameplay);
     Seconds(0.6);
   }
 

@@ -134,9 +134,9 @@ TEST_F(DerbyHorsePanelTest, StartingWithTheThirdHorseHandsItsStablePlaceToTheRac
   EXPECT_TRUE(Sent("Derby_T0_R1_Started"));
   EXPECT_TRUE(Shown("loading"));
   Seconds(1.9);
-  EXPECT_EQ(world.ActiveScene()->name(), scenes::kDerby);
+  EXPECT_EQ(world.ActiveScene()->name(), furlong::scene::kDerby);
   Seconds(0.2);
-  EXPECT_EQ(world.ActiveScene()->name(), scenes::kGameplay);
+  EXPECT_EQ(world.ActiveScene()->name(), furlong::scene::kGameplay);
 }
 
 TEST_F(DerbyHorsePanelTest, BackOnTheHorsePanelKeepsTheRaceSoPlayOpensItAgain) {
@@ -144,7 +144,7 @@ TEST_F(DerbyHorsePanelTest, BackOnTheHorsePanelKeepsTheRaceSoPlayOpensItAgain) {
   OpenHorsePanel();
   Click("nextHorseButton");
   Click("backButton");
-  EXPECT_EQ(world.ActiveScene()->name(), scenes::kDerby);
+  EXPECT_EQ(world.ActiveScene()->name(), furlong::scene::kDerby);
   EXPECT_TRUE(Shown("raceSelectionUI"));
   EXPECT_FALSE(Shown("horseSelectionUI"));
   EXPECT_TRUE(Shown("raceButtonHighlight[0]"));
@@ -157,7 +157,7 @@ TEST_F(DerbyHorsePanelTest, BackOnTheHorsePanelKeepsTheRaceSoPlayOpensItAgain) {
   Click("backButton");
   Click("backButton");
   Seconds(2);
-  EXPECT_EQ(world.ActiveScene()->name(), scenes::kModeSelection);
+  EXPECT_EQ(world.ActiveScene()->name(), furlong::scene::kModeSelection);
 }
 
 TEST_F(DerbyHorsePanelTest, APanelChangeHidesItsOverlayBySelf) {
@@ -182,7 +182,7 @@ class DerbyNoHorseTest : public DerbyHorsePanelTest {
     EXPECT_TRUE(Shown("raceSelectionUI"));
     EXPECT_FALSE(Sent("Derby_T0_R0_Selected"));
     Click("noHorsesOwnedButton");
-    EXPECT_EQ(world.ActiveScene()->name(), scenes::kHorseStable);
+    EXPECT_EQ(world.ActiveScene()->name(), furlong::scene::kHorseStable);
   }
 };
 

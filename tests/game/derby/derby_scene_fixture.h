@@ -9,9 +9,9 @@
 #include "engine/ui.h"
 #include "engine/ui_input.h"
 #include "game/roster/horse_data.h"
+#include "game/scene_names.h"
 #include "game/services/analytics/vel_analytics.h"
 #include "scenes/derby_scene.h"
-#include "scenes/scene_names.h"
 #include "tests/support/scene_fixture.h"
 
 namespace furlong::derby {
@@ -38,15 +38,16 @@ class DerbySceneTest : public testing_support::ActiveSceneFixture {
   static constexpr double kSettle = 0.6;
 
   DerbySceneTest() {
-    world.RegisterScene(scenes::kDerby, scenes::BuildDerby);
-    for (const char* name : {scenes::kModeSelection, scenes::kHorseStable, scenes::kGameplay})
+    world.RegisterScene(furlong::scene::kDerby, scenes::BuildDerby);
+    for (const char* name :
+         {furlong::scene::kModeSelection, furlong::scene::kHorseStable, furlong::scene::kGameplay})
       world.RegisterScene(name, [](engine::Scene&) {});
     world.CreateObject("Services").AddComponent<services::VelAnalytics>();
   }
 
   // Loads the scene and waits out its start-up.
   void Visit() {
-    world.LoadScene(scenes::kDerby);
+    world.LoadScene(furlong::scene::kDerby);
     Seconds(kSettle);
   }
 

@@ -7,8 +7,8 @@
 #include "engine/world.h"
 #include "game/race/racer.h"
 #include "game/roster/roster.h"
+#include "game/scene_names.h"
 #include "scenes/gameplay_scene.h"
-#include "scenes/scene_names.h"
 #include "tests/game/race/race_pilot.h"
 #include "tests/game/race/race_scene_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -46,11 +46,11 @@ Outcome RideOnce(const Ride& ride, uint64_t seed) {
     roster.AddHorse(horse);
   }
   engine::World world{engine::WorldSettings{.dataFolder = folder.Path(), .seed = seed}};
-  world.RegisterScene(scenes::kGameplay, scenes::BuildGameplay);
+  world.RegisterScene(furlong::scene::kGameplay, scenes::BuildGameplay);
   world.prefs().SetInt("currenTier", ride.tier);
   world.prefs().SetInt("currentRace", ride.race);
   world.prefs().SetInt("FirstPlay", ride.firstRace ? 0 : 1);
-  world.LoadScene(scenes::kGameplay);
+  world.LoadScene(furlong::scene::kGameplay);
   RacePilot pilot(world, ride.plan);
   Outcome outcome;
   double start = 0;

@@ -12,8 +12,8 @@
 #include "game/race/race_manager.h"
 #include "game/race/racer.h"
 #include "game/roster/horse_data.h"
+#include "game/scene_names.h"
 #include "scenes/gameplay_scene.h"
-#include "scenes/scene_names.h"
 #include "tests/support/scene_fixture.h"
 
 namespace furlong::race {
@@ -37,8 +37,8 @@ class RaceSceneTest : public testing_support::ActiveSceneFixture {
   static constexpr double kSetUpSeconds = 0.6;
 
   RaceSceneTest() {
-    world.RegisterScene(scenes::kGameplay, scenes::BuildGameplay);
-    world.RegisterScene(scenes::kDerby, [](engine::Scene&) {});
+    world.RegisterScene(furlong::scene::kGameplay, scenes::BuildGameplay);
+    world.RegisterScene(furlong::scene::kDerby, [](engine::Scene&) {});
   }
 
   // What the derby selection stores when it starts a race.
@@ -51,7 +51,7 @@ class RaceSceneTest : public testing_support::ActiveSceneFixture {
   void FirstRaceDone() { world.prefs().SetInt("FirstPlay", 1); }
 
   void Visit() {
-    world.LoadScene(scenes::kGameplay);
+    world.LoadScene(furlong::scene::kGameplay);
     ASSERT_EQ(world.sceneLoadError(), "");
     Seconds(kSetUpSeconds);
   }
