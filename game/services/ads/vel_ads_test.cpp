@@ -2,13 +2,13 @@
 
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
-#include "game/services/ads/add_ids.h"
-#include "game/services/ads/adds.h"
+#include "game/services/add_ids.h"
 #include "game/services/adds_calling.h"
+#include "game/services/ads/adds.h"
 #include "game/services/ads/app_lovin_ads_manager.h"
 #include "game/services/promo/ih_ads_manager.h"
-#include "game/services/service_settings.h"
 #include "game/services/promo/store_page_opener.h"
+#include "game/services/service_settings.h"
 
 namespace furlong::services {
 namespace {

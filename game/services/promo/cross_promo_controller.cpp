@@ -9,14 +9,14 @@
 #include "engine/log.h"
 #include "engine/net.h"
 #include "engine/world.h"
-#include "game/services/ads/add_ids.h"
+#include "game/services/add_ids.h"
 #include "game/services/adds_calling.h"
 #include "game/services/ads/ads_removed.h"
+#include "game/services/analytics/web_analytics_hits.h"
 #include "game/services/coroutine_with_data.h"
 #include "game/services/promo/promo_utils.h"
-#include "game/services/service_settings.h"
 #include "game/services/promo/store_page.h"
-#include "game/services/analytics/web_analytics_hits.h"
+#include "game/services/service_settings.h"
 
 namespace furlong::services {
 
