@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/log.h"
@@ -12,7 +13,7 @@
 #include "engine/ui_input.h"
 #include "engine/world.h"
 #include "game/roster/horse_data.h"
-#include "game/roster/roster.h"
+#include "tests/support/horse_record.h"
 #include "tests/support/temp_folder.h"
 
 namespace testing_support {
@@ -35,9 +36,7 @@ class SceneFixture : public ::testing::Test {
 
   // Writes the horses' save files the way the stable adds horses.
   void Own(std::vector<furlong::roster::HorseData> horses) {
-    furlong::roster::Roster roster(folder.Path());
-    roster.SortHorses();
-    for (auto& horse : horses) roster.AddHorse(horse);
+    SaveOwnedHorses(folder.Path(), std::move(horses));
   }
 
   TempFolder folder;

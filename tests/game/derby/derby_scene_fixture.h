@@ -16,19 +16,6 @@
 
 namespace furlong::derby {
 
-// An adult stable horse as the market sells them.
-inline roster::HorseData StableHorse(std::string name, int32_t horseClass = 0, int32_t level = 0,
-                                     bool isMale = false) {
-  roster::HorseData horse;
-  horse.horseName = std::move(name);
-  horse.horseClass = horseClass;
-  horse.level = level;
-  horse.isMale = isMale;
-  horse.isAdult = true;
-  horse.spotsActive = std::vector<bool>(roster::kSpotGroupCount, false);
-  return horse;
-}
-
 // The real "Derby" scene over a fresh data folder, played through the pointer a person uses.
 // The scenes it leaves for are empty stand-ins, and the analytics service lives in the
 // persistent scene, as the splash leaves it.

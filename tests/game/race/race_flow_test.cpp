@@ -17,7 +17,10 @@ namespace {
 
 class RaceFlowTest : public RaceSceneTest {
  protected:
-  RaceFlowTest() { Own({StableHorse("Bramble", 4), StableHorse("Clover", 9)}); }
+  RaceFlowTest() {
+    Own({testing_support::HorseRecord("Bramble", {.skills = {4, 4, 4, 4, 4}}),
+         testing_support::HorseRecord("Clover", {.skills = {9, 9, 9, 9, 9}})});
+  }
 
   float Meter() const { return Part<engine::Slider>("startupSlider").value(); }
   engine::DollyCart& Cart(Racer& racer) const { return *racer.racerDollyCart; }

@@ -13,7 +13,7 @@ constexpr int kOpponents = 7;
 
 class RaceResultsTest : public RaceSceneTest {
  protected:
-  RaceResultsTest() { Own({StableHorse("Bramble", 4)}); }
+  RaceResultsTest() { Own({testing_support::HorseRecord("Bramble", {.skills = {4, 4, 4, 4, 4}})}); }
 
   // Starts the chosen race and brings the player over the line in `place`, then waits out the
   // finish camera.

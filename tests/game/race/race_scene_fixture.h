@@ -18,16 +18,6 @@
 
 namespace furlong::race {
 
-// An adult stable horse with every skill at the same value.
-inline roster::HorseData StableHorse(std::string name, float skill) {
-  roster::HorseData horse;
-  horse.horseName = std::move(name);
-  horse.isAdult = true;
-  horse.spotsActive = std::vector<bool>(roster::kSpotGroupCount, false);
-  for (float roster::HorseData::*field : roster::kSkills) horse.*field = skill;
-  return horse;
-}
-
 // The real "Gameplay" scene over a fresh data folder, stepped at 60 frames a second and played
 // through pointers as a person's fingers would: two of them, for holding two controls at once.
 // The derby it returns to is an empty stand-in.
