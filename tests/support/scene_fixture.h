@@ -40,8 +40,10 @@ class SceneFixture : public ::testing::Test {
   }
 
   TempFolder folder;
-  // Outlives the world: components may still log while it shuts down.
+  // Both outlive the world: components may still log, or note what they saw, while it shuts
+  // down.
   engine::LogCapture log;
+  std::vector<std::string> seen;
   engine::World world{engine::WorldSettings{.dataFolder = folder.Path()}};
   engine::UiPointer pointer{world};
 };
