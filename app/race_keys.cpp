@@ -1,12 +1,12 @@
 #include "app/race_keys.h"
 
 #include "game/scene_names.h"
-#include "scenes/race_control_names.h"
+#include "scenes/gameplay_scene.h"
 
 namespace app {
 namespace {
 
-using namespace scenes::race_controls;
+using namespace scenes::race_objects;
 
 const char* HeldButton(RaceKey key) {
   switch (key) {
