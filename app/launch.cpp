@@ -5,13 +5,13 @@
 #include "app/run_control.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "game/scene_names.h"
 #include "scenes/register_scenes.h"
-#include "scenes/splash_scene.h"
 
 namespace app {
 namespace {
 
-constexpr const char* kStartScene = scenes::kSplash;
+constexpr const char* kStartScene = furlong::scene::kSplash;
 
 uint64_t ChooseSeed(const Options& options) {
   if (options.seed) return *options.seed;

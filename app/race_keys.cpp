@@ -1,20 +1,25 @@
 #include "app/race_keys.h"
 
+#include "game/scene_names.h"
+#include "scenes/gameplay_scene.h"
+
 namespace app {
 namespace {
+
+using namespace scenes::race_objects;
 
 const char* HeldButton(RaceKey key) {
   switch (key) {
     case RaceKey::Left:
-      return "moveLeftButton";
+      return kMoveLeftButton;
     case RaceKey::Right:
-      return "moveRightButton";
+      return kMoveRightButton;
     case RaceKey::Sprint:
-      return "sprintButton";
+      return kSprintButton;
     case RaceKey::SlowDown:
-      return "slowDownButton";
+      return kSlowDownButton;
     case RaceKey::LookBack:
-      return "lookBackButton";
+      return kLookBackButton;
     default:
       return nullptr;
   }
@@ -34,14 +39,14 @@ void RaceKeys::SetCanvasSize(engine::Vec2 size) {
 void RaceKeys::KeyDown(RaceKey key) {
   engine::UiPointer& finger = Finger(key);
   if (key == RaceKey::Pause) {
-    if (engine::Button* pause = Reachable("pauseButton"))
+    if (engine::Button* pause = Reachable(kPauseButton))
       finger.Click(*pause);
-    else if (engine::Button* resume = Reachable("resumeButton"))
+    else if (engine::Button* resume = Reachable(kResumeButton))
       finger.Click(*resume);
     return;
   }
   if (key == RaceKey::Sprint)
-    if (engine::Button* start = Reachable("startRaceButton")) {
+    if (engine::Button* start = Reachable(kStartRaceButton)) {
       finger.Click(*start);
       return;
     }
@@ -53,7 +58,10 @@ void RaceKeys::KeyUp(RaceKey key) {
 }
 
 engine::Button* RaceKeys::Reachable(const char* name) const {
-  engine::GameObject* object = name ? _world.FindObject(name) : nullptr;
+  // Other scenes may name a control alike, such as the stable's "Go Racing".
+  const engine::Scene* scene = _world.ActiveScene();
+  if (!name || !scene || scene->name() != furlong::scene::kGameplay) return nullptr;
+  engine::GameObject* object = _world.FindObject(name);
   auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
   if (!button) return nullptr;
   return _fingers.front().Reachable(*button) == engine::ClickOutcome::Clicked ? button : nullptr;

@@ -11,7 +11,8 @@ namespace app {
 enum class RaceKey { Left, Right, Sprint, SlowDown, LookBack, Pause, kCount };
 
 // The race's buttons on the keyboard. Each key is a finger of its own, so keys held together
-// hold their buttons together, and a key reaches only what a touch on its button would.
+// hold their buttons together, and a key reaches only what a touch on its button would. Outside
+// "Gameplay" the keys reach nothing.
 //
 //   key    | down                                       | up
 //   -------+--------------------------------------------+---------------------

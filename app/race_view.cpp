@@ -319,7 +319,8 @@ std::optional<RaceView> SeeRace(const engine::World& world, Vec2 canvasSize) {
   const auto far = eye.See(eye.position + engine::Normalized(level) * 1000);
   view.horizon = far ? far->at.y : 0;
   SeeTrack(view, eye, *track, halfWidth);
-  if (const engine::GameObject* line = world.FindObject("finishLine")) SeeFinish(view, eye, *line);
+  if (const engine::GameObject* line = world.FindObject(scenes::race_objects::kFinishLine))
+    SeeFinish(view, eye, *line);
   std::ranges::sort(view.poles, std::greater<>(), &RaceView::Pole::depth);
   SeeRunners(view, eye, world);
   return view;

@@ -13,8 +13,8 @@
 #include "engine/world.h"
 #include "game/race/racer.h"
 #include "game/roster/roster.h"
+#include "game/scene_names.h"
 #include "scenes/gameplay_scene.h"
-#include "scenes/scene_names.h"
 #include "tests/game/race/race_pilot.h"
 #include "tests/support/temp_folder.h"
 
@@ -46,9 +46,9 @@ std::unique_ptr<engine::World> RaceWorld(const testing_support::TempFolder& fold
   }
   auto world = std::make_unique<engine::World>(engine::WorldSettings{folder.Path(), seed});
   world->prefs().SetInt("FirstPlay", 1);
-  world->RegisterScene(scenes::kGameplay, scenes::BuildGameplay);
-  world->RegisterScene(scenes::kDerby, [](engine::Scene&) {});
-  world->LoadScene(scenes::kGameplay);
+  world->RegisterScene(furlong::scene::kGameplay, scenes::BuildGameplay);
+  world->RegisterScene(furlong::scene::kDerby, [](engine::Scene&) {});
+  world->LoadScene(furlong::scene::kGameplay);
   return world;
 }
 

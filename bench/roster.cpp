@@ -8,6 +8,7 @@
 #include "game/roster/roster.h"
 #include "game/roster/roster_paths.h"
 #include "game/roster/save_file.h"
+#include "tests/support/horse_record.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -15,20 +16,16 @@ namespace {
 using furlong::roster::HorseData;
 using furlong::roster::Roster;
 
-HorseData SampleHorse(int index) {
-  HorseData horse;
-  horse.horseClass = index % 4;
-  horse.horseName = "Horse Number" + std::to_string(index);
-  horse.isMale = index % 2 == 0;
-  horse.isAdult = index % 5 != 0;
-  horse.isNursing = index % 7 == 0;
-  horse.price = 1000 + index;
+// The benchmarks' horse number `index`: the horses differ in class, gender, age and price.
+HorseData NumberedHorse(int index) {
+  HorseData horse = testing_support::HorseRecord("Horse Number" + std::to_string(index),
+                                                 {.horseClass = index % 4,
+                                                  .isMale = index % 2 == 0,
+                                                  .price = 1000 + index,
+                                                  .isAdult = index % 5 != 0,
+                                                  .isNursing = index % 7 == 0,
+                                                  .skills = {20, 15, 30, 12, 8}});
   horse.spotsActive = {true, false, true, false, true, false};
-  horse.maxSpeed = 20;
-  horse.acceleration = 15;
-  horse.maxStamina = 30;
-  horse.sprintForce = 12;
-  horse.jumpForce = 8;
   return horse;
 }
 
@@ -36,7 +33,7 @@ HorseData SampleHorse(int index) {
 void Populate(Roster& roster, int count) {
   roster.SortHorses();
   for (int i = 0; i < count; ++i) {
-    HorseData horse = SampleHorse(i);
+    HorseData horse = NumberedHorse(i);
     roster.AddHorse(horse);
   }
 }
@@ -75,7 +72,7 @@ void BM_HorseFileWrite(benchmark::State& state) {
   const testing_support::TempFolder folder;
   Roster roster(folder.Path());
   Populate(roster, 0);
-  HorseData horse = SampleHorse(0);
+  HorseData horse = NumberedHorse(0);
   roster.AddHorse(horse);
   const auto file = furlong::roster::HorseFile(folder.Path(), horse.horseID);
   for (auto _ : state) {

@@ -15,8 +15,8 @@
 #include "game/roster/horse_model.h"
 #include "game/roster/horses_data_manager.h"
 #include "game/roster/roster_setup.h"
+#include "game/scene_names.h"
 #include "scenes/meadow_backdrop.h"
-#include "scenes/scene_names.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -365,7 +365,8 @@ void BuildDerby(Scene& scene) {
   const auto content = furlong::ContentFolder();
   auto& manager = scene.CreateObject("HorsesDataManager")
                       .AddComponent<furlong::roster::HorsesDataManager>(scene.world().dataFolder());
-  furlong::roster::SetUpHorsesDataManager(manager, content, kDerby, scene.world().textures());
+  furlong::roster::SetUpHorsesDataManager(manager, content, furlong::scene::kDerby,
+                                          scene.world().textures());
 
   auto& screen = scene.CreateObject("DerbySelection").AddComponent<DerbySelection>();
   screen.tiers = furlong::derby::LoadDerbyTiers(content);

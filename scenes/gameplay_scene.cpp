@@ -10,9 +10,9 @@
 #include "game/race/racers_ai_manager.h"
 #include "game/roster/horses_data_manager.h"
 #include "game/roster/roster_setup.h"
+#include "game/scene_names.h"
 #include "game/stable/timeline_manager.h"
 #include "scenes/gameplay_scene_parts.h"
-#include "scenes/scene_names.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -25,7 +25,7 @@ void BuildGameplay(engine::Scene& scene) {
 
   auto& horses = scene.CreateObject("HorsesDataManager")
                      .AddComponent<furlong::roster::HorsesDataManager>(scene.world().dataFolder());
-  furlong::roster::SetUpHorsesDataManager(horses, contentFolder, kGameplay,
+  furlong::roster::SetUpHorsesDataManager(horses, contentFolder, furlong::scene::kGameplay,
                                           scene.world().textures());
 
   auto& race = scene.CreateObject("RaceManager").AddComponent<RaceManager>();

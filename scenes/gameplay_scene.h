@@ -11,6 +11,20 @@ namespace scenes {
 // pause panel, the leaderboard and the reward panel.
 void BuildGameplay(engine::Scene& scene);
 
+// The objects the app finds by name: the controls its keyboard presses and the finish line its
+// race view draws.
+namespace race_objects {
+inline constexpr const char* kMoveLeftButton = "moveLeftButton";
+inline constexpr const char* kMoveRightButton = "moveRightButton";
+inline constexpr const char* kSprintButton = "sprintButton";
+inline constexpr const char* kSlowDownButton = "slowDownButton";
+inline constexpr const char* kLookBackButton = "lookBackButton";
+inline constexpr const char* kPauseButton = "pauseButton";
+inline constexpr const char* kResumeButton = "resumeButton";
+inline constexpr const char* kStartRaceButton = "startRaceButton";
+inline constexpr const char* kFinishLine = "finishLine";
+}  // namespace race_objects
+
 // What the race view draws, as the scene marks it.
 namespace race_look {
 // On the object of each course's track path; the material's colour is the going.

@@ -2,6 +2,7 @@
 
 #include "engine/ref.h"
 #include "engine/ui.h"
+#include "scenes/gameplay_scene.h"
 #include "scenes/gameplay_scene_parts.h"
 #include "scenes/meadow_backdrop.h"
 #include "scenes/ui_kit.h"
@@ -83,16 +84,16 @@ void BuildRaceDisplay(Scene& scene, RaceManager& race) {
 void BuildRaceControls(Scene& scene, RaceManager& race) {
   const engine::Ref<RaceManager> controller = &race;
   auto& group = Node(scene, nullptr, "raceControls", Fill());
-  HeldButton(scene, group, "moveLeftButton", Pinned(0, 1, 24, -24, 150, 120), "\u00AB", kLaneColour,
-             controller, &RaceManager::MoveLeft);
-  HeldButton(scene, group, "moveRightButton", Pinned(0, 1, 190, -24, 150, 120), "\u00BB",
-             kLaneColour, controller, &RaceManager::MoveRight);
-  HeldButton(scene, group, "lookBackButton", Pinned(0, 1, 24, -160, 316, 56), "LOOK BACK",
-             kLaneColour, controller, &RaceManager::LookBack);
+  HeldButton(scene, group, race_objects::kMoveLeftButton, Pinned(0, 1, 24, -24, 150, 120), "\u00AB",
+             kLaneColour, controller, &RaceManager::MoveLeft);
+  HeldButton(scene, group, race_objects::kMoveRightButton, Pinned(0, 1, 190, -24, 150, 120),
+             "\u00BB", kLaneColour, controller, &RaceManager::MoveRight);
+  HeldButton(scene, group, race_objects::kLookBackButton, Pinned(0, 1, 24, -160, 316, 56),
+             "LOOK BACK", kLaneColour, controller, &RaceManager::LookBack);
   race.slowDownButton =
-      &HeldButton(scene, group, "slowDownButton", Pinned(1, 1, -250, -24, 150, 120), "SLOW",
-                  kSlowColour, controller, &RaceManager::SlowDown);
-  HeldButton(scene, group, "sprintButton", Pinned(1, 1, -24, -24, 210, 150), "SPRINT",
+      &HeldButton(scene, group, race_objects::kSlowDownButton, Pinned(1, 1, -250, -24, 150, 120),
+                  "SLOW", kSlowColour, controller, &RaceManager::SlowDown);
+  HeldButton(scene, group, race_objects::kSprintButton, Pinned(1, 1, -24, -24, 210, 150), "SPRINT",
              kSprintColour, controller, &RaceManager::SprintState);
   auto& boost =
       MakeSlider(scene, &group, "staminaSlider2", Pinned(1, 1, -24, -184, 210, 24), 0, 1, 0);
@@ -102,8 +103,8 @@ void BuildRaceControls(Scene& scene, RaceManager& race) {
   group.SetActive(false);
   race.raceControls = &group;
 
-  auto& pause = ColouredButton(scene, nullptr, "pauseButton", Pinned(1, 0, -24, 36, 72, 64), "II",
-                               kLaneColour);
+  auto& pause = ColouredButton(scene, nullptr, race_objects::kPauseButton,
+                               Pinned(1, 0, -24, 36, 72, 64), "II", kLaneColour);
   pause.onClick.AddListener([controller] {
     if (controller) controller->Pause();
   });
@@ -115,8 +116,8 @@ void BuildRaceControls(Scene& scene, RaceManager& race) {
 // to be drawn over the panel.
 void BuildStartupMeter(Scene& scene, RaceManager& race) {
   const engine::Ref<RaceManager> controller = &race;
-  auto& start =
-      BigButton(scene, "startRaceButton", Centered(330, 206, 200, 96), "START", kStartColour, 40);
+  auto& start = BigButton(scene, race_objects::kStartRaceButton, Centered(330, 206, 200, 96),
+                          "START", kStartColour, 40);
   start.onClick.AddListener([controller] {
     if (controller) controller->PlayerStartingSpeedSet();
   });
@@ -146,8 +147,8 @@ void BuildPausePanel(Scene& scene, RaceManager& race) {
   Text(scene, &card, "pauseTitle", TopLeft(0, 30, 520, 70), "PAUSED", 52);
   Text(scene, &card, "pauseHint", TopLeft(0, 100, 520, 40), "The field is waiting for you.", 24,
        theme::kAccent);
-  auto& resume = ColouredButton(scene, &card, "resumeButton", Centered(0, 80, 260, 76), "Resume",
-                                kStartColour);
+  auto& resume = ColouredButton(scene, &card, race_objects::kResumeButton, Centered(0, 80, 260, 76),
+                                "Resume", kStartColour);
   resume.onClick.AddListener([controller] {
     if (controller) controller->Resume();
   });

@@ -102,7 +102,7 @@ void BuildCourses(Scene& scene, RaceManager& race, const RaceContent& content) {
 }
 
 void BuildFinishLine(Scene& scene, RaceManager& race, const RaceContent& content) {
-  auto& line = scene.CreateObject("finishLine");
+  auto& line = scene.CreateObject(race_objects::kFinishLine);
   auto& trigger = line.AddComponent<furlong::race::FinishLineTrigger>();
   trigger.raceManager = &race;
   trigger.TriggerTags = {std::string(race_look::kPlayerTag), kOpponentTag};

@@ -7,11 +7,11 @@
 #include "game/content_path.h"
 #include "game/roster/horses_data_manager.h"
 #include "game/roster/roster_setup.h"
+#include "game/scene_names.h"
 #include "game/stable/stable_content.h"
 #include "game/stable/timeline_manager.h"
 #include "scenes/horse_stable_scene_parts.h"
 #include "scenes/horse_stable_scene_widgets.h"
-#include "scenes/scene_names.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -35,7 +35,7 @@ void BuildHorseStable(engine::Scene& scene) {
   const furlong::stable::StableContent content = furlong::stable::LoadStableContent(contentFolder);
   auto& manager = scene.CreateObject("horsesDataManager")
                       .AddComponent<furlong::roster::HorsesDataManager>(scene.world().dataFolder());
-  furlong::roster::SetUpHorsesDataManager(manager, contentFolder, kHorseStable,
+  furlong::roster::SetUpHorsesDataManager(manager, contentFolder, furlong::scene::kHorseStable,
                                           scene.world().textures());
   auto& timelines =
       scene.CreateObject("timelineManager").AddComponent<furlong::stable::TimelineManager>();

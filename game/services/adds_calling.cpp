@@ -9,16 +9,16 @@
 #include "engine/world.h"
 #include "game/content_path.h"
 #include "game/progress/pref_keys.h"
-#include "game/services/ads/add_ids.h"
+#include "game/services/add_ids.h"
 #include "game/services/ads/adds.h"
 #include "game/services/ads/ads_removed.h"
 #include "game/services/ads/app_lovin_ads_manager.h"
+#include "game/services/ads/levels_ads_handler.h"
+#include "game/services/analytics/web_analytics_hits.h"
 #include "game/services/promo/cross_promo_controller.h"
 #include "game/services/promo/ih_ads_manager.h"
-#include "game/services/ads/levels_ads_handler.h"
-#include "game/services/service_instance.h"
 #include "game/services/promo/store_page.h"
-#include "game/services/analytics/web_analytics_hits.h"
+#include "game/services/service_instance.h"
 
 namespace furlong::services {
 

@@ -6,13 +6,11 @@
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
 #include "game/progress/wallet.h"
+#include "game/scene_names.h"
 #include "game/stable/stable_ads_gate.h"
 
 namespace furlong::stable {
 namespace {
-
-constexpr const char* kMainMenuScene = "MainMenu";
-constexpr const char* kModeSelectionScene = "ModeSelection";
 
 struct TutorialPanel {
   progress::PrefKey flag;
@@ -159,11 +157,11 @@ void HorseStable::HorseUpgradeTutComplete() {
 }
 
 void HorseStable::StableBack() {
-  LoadSceneDelay(kMainMenuScene, kExitSeconds);
+  LoadSceneDelay(scene::kMainMenu, kExitSeconds);
 }
 
 void HorseStable::GoToRace() {
-  LoadSceneDelay(kModeSelectionScene, kExitSeconds);
+  LoadSceneDelay(scene::kModeSelection, kExitSeconds);
 }
 
 void HorseStable::Ads() {

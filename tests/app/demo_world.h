@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/world.h"
-#include "scenes/controls_demo_scene.h"
+#include "game/scene_names.h"
 #include "scenes/register_scenes.h"
 #include "tests/support/temp_folder.h"
 
@@ -11,7 +11,7 @@
 struct DemoWorld {
   DemoWorld() : world(std::make_unique<engine::World>(engine::WorldSettings{folder.Path(), 1})) {
     scenes::RegisterAllScenes(*world);
-    world->LoadScene(scenes::kControlsDemo);
+    world->LoadScene(furlong::scene::kControlsDemo);
   }
 
   testing_support::TempFolder folder;

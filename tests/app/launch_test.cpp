@@ -5,7 +5,7 @@
 #include "app/launch.h"
 #include "app/run_control.h"
 #include "engine/log.h"
-#include "scenes/splash_scene.h"
+#include "game/scene_names.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -47,7 +47,7 @@ TEST_F(Launch, StartsInTheSplashUnlessASceneIsNamed) {
   auto launched = Start({});
   ASSERT_TRUE(std::holds_alternative<Game>(launched));
   const Game& game = std::get<Game>(launched);
-  EXPECT_EQ(game.world->ActiveScene()->name(), scenes::kSplash);
+  EXPECT_EQ(game.world->ActiveScene()->name(), furlong::scene::kSplash);
   EXPECT_FALSE(game.script);
 }
 

@@ -12,9 +12,9 @@
 #include "game/content_path.h"
 #include "game/frontend/jockey_colors.h"
 #include "game/race/racer.h"
-#include "game/roster/roster.h"
+#include "game/scene_names.h"
 #include "scenes/gameplay_scene.h"
-#include "scenes/scene_names.h"
+#include "tests/support/horse_record.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -27,16 +27,10 @@ using furlong::race::Racer;
 class RaceViewTest : public testing::Test {
  protected:
   RaceViewTest() {
-    furlong::roster::Roster roster(folder.Path());
-    roster.SortHorses();
-    furlong::roster::HorseData horse;
-    horse.horseName = "Window Seat";
-    horse.isAdult = true;
-    horse.spotsActive = std::vector<bool>(furlong::roster::kSpotGroupCount, false);
-    roster.AddHorse(horse);
+    testing_support::SaveOwnedHorses(folder.Path(), {testing_support::HorseRecord("Window Seat")});
     world.prefs().SetInt("FirstPlay", 1);
-    world.RegisterScene(scenes::kGameplay, scenes::BuildGameplay);
-    world.LoadScene(scenes::kGameplay);
+    world.RegisterScene(furlong::scene::kGameplay, scenes::BuildGameplay);
+    world.LoadScene(furlong::scene::kGameplay);
     Seconds(0.6);
   }
 

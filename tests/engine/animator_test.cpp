@@ -13,7 +13,7 @@ using engine::Animator;
 class AnimatorTest : public WorldTest {
  protected:
   Animator& MakeAnimator(const std::string& name) {
-    return world->CreateObject(name).AddComponent<Animator>();
+    return world.CreateObject(name).AddComponent<Animator>();
   }
 };
 
@@ -65,12 +65,12 @@ TEST_F(AnimatorTest, CrossFadeBlendsOverGameTime) {
   Seconds(0.25);
   EXPECT_NEAR(animator.fadeWeight(), 0.5f, 0.02f);
 
-  world->clock().timeScale = 0;
+  world.clock().timeScale = 0;
   Seconds(1);
   EXPECT_NEAR(animator.fadeWeight(), 0.5f, 0.02f);
   EXPECT_EQ(animator.fadingState(), "Idle");
 
-  world->clock().timeScale = 1;
+  world.clock().timeScale = 1;
   Seconds(0.3);
   EXPECT_EQ(animator.fadingState(), "");
   EXPECT_EQ(animator.fadeWeight(), 1);

@@ -12,17 +12,17 @@ struct Manager : engine::Component {
 using InstanceLookupTest = WorldTest;
 
 TEST_F(InstanceLookupTest, CachesTheFirstFoundAndNoticesItsDestruction) {
-  auto& first = world->CreateObject("first").AddComponent<Manager>();
-  auto& second = world->CreateObject("second").AddComponent<Manager>();
+  auto& first = world.CreateObject("first").AddComponent<Manager>();
+  auto& second = world.CreateObject("second").AddComponent<Manager>();
   EXPECT_EQ(Manager::lookup.Get(), &first);
-  world->Destroy(first.gameObject());
+  world.Destroy(first.gameObject());
   EXPECT_EQ(Manager::lookup.Get(), &second);
-  world->Destroy(second.gameObject());
+  world.Destroy(second.gameObject());
   EXPECT_EQ(Manager::lookup.Get(), nullptr);
 }
 
 TEST_F(InstanceLookupTest, SkipsInactiveObjectsButKeepsACachedOne) {
-  auto& hidden = world->CreateObject("hidden").AddComponent<Manager>();
+  auto& hidden = world.CreateObject("hidden").AddComponent<Manager>();
   hidden.gameObject().SetActive(false);
   EXPECT_EQ(Manager::lookup.Get(), nullptr);
   hidden.gameObject().SetActive(true);

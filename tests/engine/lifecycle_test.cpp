@@ -34,48 +34,48 @@ class Recorder : public Component {
 using Lifecycle = WorldTest;
 
 TEST_F(Lifecycle, SceneObjectsWakeAfterTheBuildParentsFirstThenRunInFrameOrder) {
-  world->RegisterScene("A", [&](engine::Scene& scene) {
+  world.RegisterScene("A", [&](engine::Scene& scene) {
     auto& parent = scene.CreateObject("parent");
-    parent.AddComponent<Recorder>(log);
-    scene.CreateObject("child", &parent).AddComponent<Recorder>(log);
-    log.push_back("built");
+    parent.AddComponent<Recorder>(seen);
+    scene.CreateObject("child", &parent).AddComponent<Recorder>(seen);
+    seen.push_back("built");
   });
-  world->LoadScene("A");
-  world->Frame(0.02);
-  EXPECT_EQ(log, (std::vector<std::string>{
-                     "built", "parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable",
-                     "parent.Start", "child.Start", "parent.FixedUpdate", "child.FixedUpdate",
-                     "parent.Update", "child.Update", "parent.LateUpdate", "child.LateUpdate"}));
+  world.LoadScene("A");
+  world.Frame(0.02);
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "built", "parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable",
+                      "parent.Start", "child.Start", "parent.FixedUpdate", "child.FixedUpdate",
+                      "parent.Update", "child.Update", "parent.LateUpdate", "child.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, DeactivationDisablesTheSubtreeAndReactivationDoesNotWakeAgain) {
-  auto& parent = world->CreateObject("parent");
-  auto& child = world->CreateObject("child", &parent);
-  child.AddComponent<Recorder>(log);
-  log.clear();
+  auto& parent = world.CreateObject("parent");
+  auto& child = world.CreateObject("child", &parent);
+  child.AddComponent<Recorder>(seen);
+  seen.clear();
 
   parent.SetActive(false);
   EXPECT_FALSE(child.activeInHierarchy());
   EXPECT_TRUE(child.activeSelf());
-  world->Frame(0.01);
+  world.Frame(0.01);
   parent.SetActive(true);
-  world->Frame(0.001);
-  EXPECT_EQ(log, (std::vector<std::string>{"child.OnDisable", "child.OnEnable", "child.Start",
-                                           "child.Update", "child.LateUpdate"}));
+  world.Frame(0.001);
+  EXPECT_EQ(seen, (std::vector<std::string>{"child.OnDisable", "child.OnEnable", "child.Start",
+                                            "child.Update", "child.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, InactiveObjectWakesOnlyWhenFirstActivated) {
-  world->RegisterScene("A", [&](engine::Scene& scene) {
+  world.RegisterScene("A", [&](engine::Scene& scene) {
     auto& hidden = scene.CreateObject("hidden");
-    hidden.AddComponent<Recorder>(log);
+    hidden.AddComponent<Recorder>(seen);
     hidden.SetActive(false);
   });
-  world->LoadScene("A");
+  world.LoadScene("A");
   Frames(2);
-  EXPECT_TRUE(log.empty());
-  EXPECT_EQ(world->FindObject("hidden"), nullptr);
-  world->ActiveScene()->Find("hidden")->SetActive(true);
-  EXPECT_EQ(log, (std::vector<std::string>{"hidden.Awake", "hidden.OnEnable"}));
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(world.FindObject("hidden"), nullptr);
+  world.ActiveScene()->Find("hidden")->SetActive(true);
+  EXPECT_EQ(seen, (std::vector<std::string>{"hidden.Awake", "hidden.OnEnable"}));
 }
 
 TEST_F(Lifecycle, DestroyDuringUpdateTakesEffectAfterTheTraversal) {
@@ -85,91 +85,92 @@ TEST_F(Lifecycle, DestroyDuringUpdateTakesEffectAfterTheTraversal) {
       if (victim) world().Destroy(*victim);
     }
   };
-  auto& killer = world->CreateObject("killer").AddComponent<Killer>();
-  auto& victim = world->CreateObject("victim");
-  victim.AddComponent<Recorder>(log);
+  auto& killer = world.CreateObject("killer").AddComponent<Killer>();
+  auto& victim = world.CreateObject("victim");
+  victim.AddComponent<Recorder>(seen);
   Frames(1);
   killer.victim = &victim;
-  log.clear();
-  world->Frame(0.001);
+  seen.clear();
+  world.Frame(0.001);
   // The victim still gets this frame's Update (it comes later in the same traversal).
-  EXPECT_EQ(log,
+  EXPECT_EQ(seen,
             (std::vector<std::string>{"victim.Update", "victim.OnDisable", "victim.OnDestroy"}));
   EXPECT_FALSE(killer.victim);
-  EXPECT_EQ(world->FindObject("victim"), nullptr);
+  EXPECT_EQ(world.FindObject("victim"), nullptr);
 }
 
 TEST_F(Lifecycle, SceneLoadDestroysTheOldSceneButKeepsPersistentObjects) {
-  world->RegisterScene("A", [&](engine::Scene& scene) {
-    scene.CreateObject("a").AddComponent<Recorder>(log);
-    scene.CreateObject("keeper").AddComponent<Recorder>(log);
+  world.RegisterScene("A", [&](engine::Scene& scene) {
+    scene.CreateObject("a").AddComponent<Recorder>(seen);
+    scene.CreateObject("keeper").AddComponent<Recorder>(seen);
   });
-  world->RegisterScene(
-      "B", [&](engine::Scene& scene) { scene.CreateObject("b").AddComponent<Recorder>(log); });
-  world->LoadScene("A");
-  world->DontDestroyOnLoad(*world->FindObject("keeper"));
-  log.clear();
-  world->LoadScene("B");
-  EXPECT_EQ(log, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "b.Awake", "b.OnEnable"}));
-  EXPECT_EQ(world->ActiveScene()->name(), "B");
-  ASSERT_NE(world->FindObject("keeper"), nullptr);
-  EXPECT_EQ(&world->FindObject("keeper")->scene(), &world->persistentScene());
+  world.RegisterScene(
+      "B", [&](engine::Scene& scene) { scene.CreateObject("b").AddComponent<Recorder>(seen); });
+  world.LoadScene("A");
+  world.DontDestroyOnLoad(*world.FindObject("keeper"));
+  seen.clear();
+  world.LoadScene("B");
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "b.Awake", "b.OnEnable"}));
+  EXPECT_EQ(world.ActiveScene()->name(), "B");
+  ASSERT_NE(world.FindObject("keeper"), nullptr);
+  EXPECT_EQ(&world.FindObject("keeper")->scene(), &world.persistentScene());
 }
 
 TEST_F(Lifecycle, LoadRequestedDuringAFrameHappensAtItsEnd) {
   struct Loader : Component {
     void Update() override { world().LoadScene("B"); }
   };
-  world->RegisterScene(
-      "A", [](engine::Scene& scene) { scene.CreateObject("a").AddComponent<Loader>(); });
-  world->RegisterScene("B", [](engine::Scene& scene) { scene.CreateObject("b"); });
-  world->LoadScene("A");
-  world->Frame(kFrame);
-  EXPECT_EQ(world->ActiveScene()->name(), "B");
+  world.RegisterScene("A",
+                      [](engine::Scene& scene) { scene.CreateObject("a").AddComponent<Loader>(); });
+  world.RegisterScene("B", [](engine::Scene& scene) { scene.CreateObject("b"); });
+  world.LoadScene("A");
+  world.Frame(kFrame);
+  EXPECT_EQ(world.ActiveScene()->name(), "B");
 }
 
 TEST_F(Lifecycle, UnknownSceneIsAnErrorAndChangesNothing) {
   engine::LogCapture capture;
-  world->RegisterScene("A", [](engine::Scene& scene) { scene.CreateObject("a"); });
-  world->LoadScene("A");
-  world->LoadScene("Nowhere");
-  EXPECT_EQ(world->ActiveScene()->name(), "A");
+  world.RegisterScene("A", [](engine::Scene& scene) { scene.CreateObject("a"); });
+  world.LoadScene("A");
+  world.LoadScene("Nowhere");
+  EXPECT_EQ(world.ActiveScene()->name(), "A");
   EXPECT_TRUE(capture.ContainsFragment("Nowhere"));
 }
 
 TEST_F(Lifecycle, FailingBuilderLeavesNoHalfBuiltScene) {
   engine::LogCapture capture;
-  world->RegisterScene("Broken", [](engine::Scene& scene) {
+  world.RegisterScene("Broken", [](engine::Scene& scene) {
     scene.CreateObject("first");
     throw std::runtime_error("content/coats.json: entry 3 has no colour");
   });
-  world->LoadScene("Broken");
-  EXPECT_EQ(world->ActiveScene(), nullptr);
-  EXPECT_NE(world->sceneLoadError().find("entry 3"), std::string::npos);
+  world.LoadScene("Broken");
+  EXPECT_EQ(world.ActiveScene(), nullptr);
+  EXPECT_NE(world.sceneLoadError().find("entry 3"), std::string::npos);
 }
 
 TEST_F(Lifecycle, AsyncLoadReportsProgressThenActivates) {
-  world->RegisterScene("A", [](engine::Scene& scene) { scene.CreateObject("a"); });
-  world->RegisterScene("B", [](engine::Scene& scene) { scene.CreateObject("b"); });
-  world->LoadScene("A");
-  auto load = world->LoadSceneAsync("B");
+  world.RegisterScene("A", [](engine::Scene& scene) { scene.CreateObject("a"); });
+  world.RegisterScene("B", [](engine::Scene& scene) { scene.CreateObject("b"); });
+  world.LoadScene("A");
+  auto load = world.LoadSceneAsync("B");
   load->allowSceneActivation = false;
   Frames(10);
   EXPECT_FLOAT_EQ(load->progress, 0.9f);
   EXPECT_FALSE(load->isDone);
-  EXPECT_EQ(world->ActiveScene()->name(), "A");
+  EXPECT_EQ(world.ActiveScene()->name(), "A");
   load->allowSceneActivation = true;
   Frames(1);
   EXPECT_TRUE(load->isDone);
-  EXPECT_EQ(world->ActiveScene()->name(), "B");
+  EXPECT_EQ(world.ActiveScene()->name(), "B");
 }
 
 TEST_F(Lifecycle, FocusReachesLiveComponents) {
-  world->CreateObject("a").AddComponent<Recorder>(log);
-  log.clear();
-  world->SetFocus(false);
-  world->SetFocus(true);
-  EXPECT_EQ(log, (std::vector<std::string>{"a.Unfocus", "a.Focus"}));
+  world.CreateObject("a").AddComponent<Recorder>(seen);
+  seen.clear();
+  world.SetFocus(false);
+  world.SetFocus(true);
+  EXPECT_EQ(seen, (std::vector<std::string>{"a.Unfocus", "a.Focus"}));
 }
 
 }  // namespace

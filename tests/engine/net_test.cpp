@@ -101,14 +101,14 @@ class NetTest : public WorldTest {
 
   WebResponse Fetch(WebRequest request) {
     Answer answer;
-    host.StartRoutine(Await(world->net(), std::move(request), answer));
+    host.StartRoutine(Await(world.net(), std::move(request), answer));
     StepUntil([&] { return answer.response.has_value(); });
     EXPECT_TRUE(answer.response.has_value()) << "no answer";
     return answer.response.value_or(WebResponse{});
   }
 
   LoopbackServer server;
-  Host& host = world->CreateObject("host").AddComponent<Host>();
+  Host& host = world.CreateObject("host").AddComponent<Host>();
 };
 
 TEST_F(NetTest, AnswersEveryOutcomeAsAResponse) {
@@ -154,7 +154,7 @@ TEST_F(NetTest, RefusesOtherSchemesBeforeAnyConnection) {
                         "127.0.0.1/ok", "http://127.0.0.1/a b"};
   for (const char* url : urls) {
     SCOPED_TRACE(url);
-    auto pending = world->net().Get({url});
+    auto pending = world.net().Get({url});
     EXPECT_TRUE(pending.Done());
     const WebResponse response = Fetch({url});
     EXPECT_EQ(response.error, "Only http and https addresses can be requested");
@@ -164,9 +164,9 @@ TEST_F(NetTest, RefusesOtherSchemesBeforeAnyConnection) {
 
 TEST_F(NetTest, DeliversOnTheMainThreadAndRunsRequestsSideBySide) {
   Answer slow;
-  host.StartRoutine(Await(world->net(), {server.Url("/slow"), 30}, slow));
+  host.StartRoutine(Await(world.net(), {server.Url("/slow"), 30}, slow));
   std::vector<Answer> quick(8);
-  for (auto& answer : quick) host.StartRoutine(Await(world->net(), {server.Url("/ok")}, answer));
+  for (auto& answer : quick) host.StartRoutine(Await(world.net(), {server.Url("/ok")}, answer));
   StepUntil([&] {
     for (const auto& answer : quick)
       if (!answer.response) return false;
@@ -182,9 +182,9 @@ TEST_F(NetTest, DeliversOnTheMainThreadAndRunsRequestsSideBySide) {
 
 TEST_F(NetTest, DropsTheAnswerOfADestroyedOwner) {
   Answer answer;
-  auto& owner = world->CreateObject("owner").AddComponent<Host>();
-  owner.StartRoutine(Await(world->net(), {server.Url("/slow"), 0.3}, answer));
-  world->Destroy(owner.gameObject());
+  auto& owner = world.CreateObject("owner").AddComponent<Host>();
+  owner.StartRoutine(Await(world.net(), {server.Url("/slow"), 0.3}, answer));
+  world.Destroy(owner.gameObject());
   Frames(1);
   // The worker finishes the timed-out request with nobody waiting, and goes on serving.
   const WebResponse later = Fetch({server.Url("/slow"), 0.3});

@@ -25,7 +25,7 @@ void ExpectNear(Vec3 actual, Vec3 expected, float tolerance, const std::string& 
 class PathTest : public WorldTest {
  protected:
   Path& MakePath(std::vector<Vec3> waypoints, bool looped) {
-    auto& path = world->CreateObject("path").AddComponent<Path>();
+    auto& path = world.CreateObject("path").AddComponent<Path>();
     path.SetWaypoints(std::move(waypoints), looped);
     return path;
   }
@@ -144,7 +144,7 @@ TEST_F(PathTest, OrientationLooksAlongThePathWithUpKeptUp) {
 class DollyCartTest : public PathTest {
  protected:
   DollyCart& MakeCart(Path& path, float speed) {
-    auto& cart = world->CreateObject("cart").AddComponent<DollyCart>();
+    auto& cart = world.CreateObject("cart").AddComponent<DollyCart>();
     cart.path = &path;
     cart.speed = speed;
     return cart;
@@ -160,11 +160,11 @@ TEST_F(DollyCartTest, MovesSpeedTimesGameTimeAndCarriesItsObject) {
   ExpectNear(object.WorldPosition(), {2, 0, 0}, 1e-4f, "position");
   ExpectNear(object.WorldRotation().Rotate({0, 0, 1}), {1, 0, 0}, 1e-4f, "facing");
 
-  world->clock().timeScale = 0.5;
+  world.clock().timeScale = 0.5;
   Seconds(1);
   EXPECT_NEAR(cart.position, 3, 1e-4f);
 
-  world->clock().timeScale = 0;
+  world.clock().timeScale = 0;
   Seconds(1);
   EXPECT_NEAR(cart.position, 3, 1e-4f);
   ExpectNear(object.WorldPosition(), {3, 0, 0}, 1e-4f, "stopped");
@@ -185,11 +185,11 @@ TEST_F(DollyCartTest, WrapsOnALoopAndStopsAtTheEndOfAnOpenPath) {
 
 TEST_F(DollyCartTest, PlacesAChildObjectInWorldSpace) {
   Path& path = MakePath({{0, 0, 0}, {0, 0, 50}}, false);
-  auto& holder = world->CreateObject("holder");
+  auto& holder = world.CreateObject("holder");
   holder.localPosition = {5, 0, 0};
   holder.localRotation = Quat::AxisAngle({0, 1, 0}, 1.0f);
   holder.localScale = {2, 2, 2};
-  auto& cart = world->CreateObject("cart", &holder).AddComponent<DollyCart>();
+  auto& cart = world.CreateObject("cart", &holder).AddComponent<DollyCart>();
   cart.path = &path;
   cart.speed = 10;
   Seconds(1);
@@ -201,7 +201,7 @@ TEST_F(DollyCartTest, StandsAtItsStartPositionBeforeTheFirstStep) {
   Path& path = MakePath({{0, 0, 0}, {10, 0, 0}}, false);
   DollyCart& cart = MakeCart(path, 1);
   cart.position = 4;
-  world->Frame(0.001);
+  world.Frame(0.001);
   ExpectNear(cart.gameObject().WorldPosition(), {4, 0, 0}, 1e-4f, "start");
 }
 

@@ -36,7 +36,7 @@ class PhysicsTest : public WorldTest {
   // Default sizes: sphere radius 0.5, box 1 x 1 x 1, capsule radius 0.5 and height 2.
   Collider& MakeCollider(const std::string& name, ColliderShape shape, Pose pose = {},
                          Vec3 center = {}) {
-    auto& object = world->CreateObject(name);
+    auto& object = world.CreateObject(name);
     object.localPosition = pose.position;
     object.localRotation = pose.rotation;
     auto& collider = object.AddComponent<Collider>();
@@ -44,9 +44,9 @@ class PhysicsTest : public WorldTest {
     collider.center = center;
     return collider;
   }
-  engine::Physics& physics() { return world->physics(); }
+  engine::Physics& physics() { return world.physics(); }
   // One frame of exactly one physics step.
-  void Step() { world->Frame(engine::Clock::kFixedDeltaTime); }
+  void Step() { world.Frame(engine::Clock::kFixedDeltaTime); }
 };
 
 // --- ray casts ---
@@ -243,7 +243,7 @@ TEST_F(PhysicsTest, RaysEnterEachShapeWhereItsSurfaceIs) {
       EXPECT_NEAR((hit->point - expectedPoint).Length(), 0, 1e-4f) << c.name;
       EXPECT_NEAR((hit->normal - c.normal).Length(), 0, 1e-4f) << c.name;
     }
-    world->Destroy(collider.gameObject());
+    world.Destroy(collider.gameObject());
   }
 }
 
@@ -298,7 +298,7 @@ TEST_F(PhysicsTest, OnlyEnabledCollidersOnActiveObjectsAreHit) {
   EXPECT_FALSE(casts());
   collider.gameObject().SetActive(true);
   EXPECT_TRUE(casts());
-  world->Destroy(collider.gameObject());
+  world.Destroy(collider.gameObject());
   EXPECT_FALSE(casts());
   EXPECT_FALSE(physics().Raycast({}, {}, 10));
 }
@@ -314,7 +314,7 @@ TEST_F(PhysicsTest, HitLeadsToTheComponentsOfTheObjectHit) {
   ASSERT_TRUE(hit);
   ASSERT_NE(hit->gameObject()->GetComponent<Speed>(), nullptr);
   EXPECT_EQ(hit->gameObject()->GetComponent<Speed>()->value, 42);
-  world->Destroy(collider.gameObject());
+  world.Destroy(collider.gameObject());
   EXPECT_EQ(hit->gameObject(), nullptr);
 }
 
@@ -467,16 +467,16 @@ const OverlapCase kOverlapCases[] = {
 
 TEST_F(PhysicsTest, TriggersSeeOverlapsOfEveryPairOfShapes) {
   for (const OverlapCase& c : kOverlapCases) {
-    log.clear();
+    seen.clear();
     Collider& trigger = MakeCollider("trigger", c.first, c.firstPose);
     trigger.isTrigger = true;
-    trigger.gameObject().AddComponent<TriggerLog>(log);
+    trigger.gameObject().AddComponent<TriggerLog>(seen);
     Collider& other = MakeCollider("other", c.second, c.secondPose);
     Step();
     const std::vector<std::string> entered{"trigger enter other"};
-    EXPECT_EQ(log, c.overlaps ? entered : std::vector<std::string>{}) << c.name;
-    world->Destroy(trigger.gameObject());
-    world->Destroy(other.gameObject());
+    EXPECT_EQ(seen, c.overlaps ? entered : std::vector<std::string>{}) << c.name;
+    world.Destroy(trigger.gameObject());
+    world.Destroy(other.gameObject());
   }
 }
 
@@ -496,26 +496,26 @@ class FinishLine : public Component {
 };
 
 TEST_F(PhysicsTest, CartsThroughATriggerEnterOnceAndExitOnceAndTagsFilter) {
-  auto& path = world->CreateObject("track").AddComponent<engine::Path>();
+  auto& path = world.CreateObject("track").AddComponent<engine::Path>();
   path.SetWaypoints({{0, 0, 0}, {40, 0, 0}}, false);
   Collider& line = MakeCollider("line", ColliderShape::kBox, {{10, 0, 0}});
   line.size = {0.2f, 4, 20};
   line.isTrigger = true;
   auto& finish = line.gameObject().AddComponent<FinishLine>();
-  line.gameObject().AddComponent<TriggerLog>(log);
+  line.gameObject().AddComponent<TriggerLog>(seen);
   for (const char* tag : {"Player", "Untagged"}) {
-    auto& cart = world->CreateObject(std::string(tag) + " racer").AddComponent<engine::DollyCart>();
+    auto& cart = world.CreateObject(std::string(tag) + " racer").AddComponent<engine::DollyCart>();
     cart.path = &path;
     cart.speed = 5;
     auto& body = cart.gameObject().AddComponent<Collider>();
     body.shape = ColliderShape::kCapsule;
     cart.gameObject().tag = tag;
-    cart.gameObject().AddComponent<TriggerLog>(log);
+    cart.gameObject().AddComponent<TriggerLog>(seen);
   }
   Seconds(4);
   EXPECT_EQ(finish.entered, 1);
   EXPECT_EQ(finish.left, 1);
-  EXPECT_EQ(log,
+  EXPECT_EQ(seen,
             (std::vector<std::string>{"line enter Player racer", "Player racer enter line",
                                       "line enter Untagged racer", "Untagged racer enter line",
                                       "line exit Player racer", "Player racer exit line",
@@ -523,25 +523,25 @@ TEST_F(PhysicsTest, CartsThroughATriggerEnterOnceAndExitOnceAndTagsFilter) {
 }
 
 TEST_F(PhysicsTest, TwoSolidCollidersRaiseNoTriggerEvents) {
-  MakeCollider("a", ColliderShape::kSphere).gameObject().AddComponent<TriggerLog>(log);
-  MakeCollider("b", ColliderShape::kBox).gameObject().AddComponent<TriggerLog>(log);
+  MakeCollider("a", ColliderShape::kSphere).gameObject().AddComponent<TriggerLog>(seen);
+  MakeCollider("b", ColliderShape::kBox).gameObject().AddComponent<TriggerLog>(seen);
   Step();
-  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(seen.empty());
 }
 
 TEST_F(PhysicsTest, CollidersOfOneObjectNeverTriggerEachOther) {
   Collider& trigger = MakeCollider("racer", ColliderShape::kBox);
   trigger.isTrigger = true;
   trigger.gameObject().AddComponent<Collider>();
-  trigger.gameObject().AddComponent<TriggerLog>(log);
+  trigger.gameObject().AddComponent<TriggerLog>(seen);
   Step();
-  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(seen.empty());
 }
 
 TEST_F(PhysicsTest, SwitchingAColliderOffInsideATriggerExitsAndOnEntersAgain) {
   Collider& zone = MakeCollider("zone", ColliderShape::kBox);
   zone.isTrigger = true;
-  zone.gameObject().AddComponent<TriggerLog>(log);
+  zone.gameObject().AddComponent<TriggerLog>(seen);
   Collider& visitor = MakeCollider("visitor", ColliderShape::kSphere);
   Step();
   visitor.gameObject().SetActive(false);
@@ -549,8 +549,8 @@ TEST_F(PhysicsTest, SwitchingAColliderOffInsideATriggerExitsAndOnEntersAgain) {
   Step();
   visitor.gameObject().SetActive(true);
   Step();
-  EXPECT_EQ(log, (std::vector<std::string>{"zone enter visitor", "zone exit visitor",
-                                           "zone enter visitor"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"zone enter visitor", "zone exit visitor",
+                                            "zone enter visitor"}));
 }
 
 // Destroys whatever enters it, from inside the callback.
@@ -563,13 +563,13 @@ TEST_F(PhysicsTest, DestroyingFromACallbackWaitsForTheStepAndEndsThePairQuietly)
   Collider& shredder = MakeCollider("shredder", ColliderShape::kBox);
   shredder.isTrigger = true;
   shredder.gameObject().AddComponent<Shredder>();
-  shredder.gameObject().AddComponent<TriggerLog>(log);
+  shredder.gameObject().AddComponent<TriggerLog>(seen);
   Collider& visitor = MakeCollider("visitor", ColliderShape::kSphere);
-  visitor.gameObject().AddComponent<TriggerLog>(log);
+  visitor.gameObject().AddComponent<TriggerLog>(seen);
   Step();
   Step();
-  EXPECT_EQ(log, (std::vector<std::string>{"shredder enter visitor", "visitor enter shredder"}));
-  EXPECT_EQ(world->FindObject("visitor"), nullptr);
+  EXPECT_EQ(seen, (std::vector<std::string>{"shredder enter visitor", "visitor enter shredder"}));
+  EXPECT_EQ(world.FindObject("visitor"), nullptr);
 }
 
 // Steps into the trigger during its physics step and notes the frame's callbacks.
@@ -591,13 +591,13 @@ class Walker : public Component {
 TEST_F(PhysicsTest, TriggerChecksFollowEachStepsCallbacksBeforeTheFrameGoesOn) {
   Collider& zone = MakeCollider("zone", ColliderShape::kBox, {{2, 0, 0}});
   zone.isTrigger = true;
-  zone.gameObject().AddComponent<TriggerLog>(log);
+  zone.gameObject().AddComponent<TriggerLog>(seen);
   Collider& walker = MakeCollider("walker", ColliderShape::kSphere);
   walker.radius = 0.1f;
-  walker.gameObject().AddComponent<Walker>(log);
-  world->Frame(3 * engine::Clock::kFixedDeltaTime);
-  EXPECT_EQ(log, (std::vector<std::string>{"FixedUpdate", "FixedUpdate", "zone enter walker",
-                                           "FixedUpdate", "zone exit walker", "Update"}));
+  walker.gameObject().AddComponent<Walker>(seen);
+  world.Frame(3 * engine::Clock::kFixedDeltaTime);
+  EXPECT_EQ(seen, (std::vector<std::string>{"FixedUpdate", "FixedUpdate", "zone enter walker",
+                                            "FixedUpdate", "zone exit walker", "Update"}));
 }
 
 }  // namespace

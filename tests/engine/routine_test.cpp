@@ -31,17 +31,17 @@ Routine RealOnly(Trace& trace) {
 
 class Routines : public WorldTest {
  protected:
-  Host& host = world->CreateObject("host").AddComponent<Host>();
+  Host& host = world.CreateObject("host").AddComponent<Host>();
 };
 
 TEST_F(Routines, GameWaitStandsStillAtTimeScaleZeroWhileRealWaitRunsOn) {
   Trace trace;
-  world->clock().timeScale = 0;
+  world.clock().timeScale = 0;
   host.StartRoutine(GameThenReal(trace));
   host.StartRoutine(RealOnly(trace));
   Seconds(3);
   EXPECT_EQ(trace.steps, (std::vector<std::string>{"begin", "after real half second"}));
-  world->clock().timeScale = 1;
+  world.clock().timeScale = 1;
   Seconds(1);
   EXPECT_EQ(trace.steps.back(), "after game second");
 }
@@ -105,7 +105,7 @@ TEST_F(Routines, RoutineOfADestroyedOwnerNeverResumesAndItsLocalsAreReleased) {
     t.Add("resumed");
     ++*held;
   }(trace, std::move(alive)));
-  world->Destroy(host.gameObject());
+  world.Destroy(host.gameObject());
   EXPECT_TRUE(watch.expired());
   Seconds(2);
   EXPECT_TRUE(trace.steps.empty());

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/world.h"
 #include "tests/engine/world_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -16,8 +19,8 @@ std::vector<std::string> ChildNames(const engine::GameObject& parent) {
 using SiblingIndex = WorldTest;
 
 TEST_F(SiblingIndex, MovesAChildAmongItsSiblings) {
-  auto& list = world->CreateObject("list");
-  for (const char* name : {"a", "b", "c"}) world->CreateObject(name, &list);
+  auto& list = world.CreateObject("list");
+  for (const char* name : {"a", "b", "c"}) world.CreateObject(name, &list);
   auto& c = *list.FindChild("c");
   EXPECT_EQ(c.SiblingIndex(), 2u);
 
@@ -30,8 +33,8 @@ TEST_F(SiblingIndex, MovesAChildAmongItsSiblings) {
 }
 
 TEST_F(SiblingIndex, AnItemPutBackLandsWhereItWas) {
-  auto& list = world->CreateObject("list");
-  for (const char* name : {"a", "b", "c"}) world->CreateObject(name, &list);
+  auto& list = world.CreateObject("list");
+  for (const char* name : {"a", "b", "c"}) world.CreateObject(name, &list);
   auto& b = *list.FindChild("b");
   const size_t place = b.SiblingIndex();
   b.SetParent(nullptr);
@@ -52,10 +55,11 @@ class ShutdownProbe : public engine::Component {
   std::vector<bool>& _seen;
 };
 
-using WorldShutdown = WorldTest;
-
-TEST_F(WorldShutdown, TheWorldSaysWhenItShutsDown) {
+// Ends its world before the test does, so it has one of its own.
+TEST(WorldShutdown, TheWorldSaysWhenItShutsDown) {
+  testing_support::TempFolder folder;
   std::vector<bool> seen;
+  auto world = std::make_unique<engine::World>(engine::WorldSettings{.dataFolder = folder.Path()});
   world->CreateObject("early").AddComponent<ShutdownProbe>(seen);
   auto& late = world->CreateObject("late");
   late.AddComponent<ShutdownProbe>(seen);

@@ -10,7 +10,7 @@ namespace {
 class TimelineTest : public WorldTest {
  protected:
   TimelineTest() {
-    world->RegisterScene("Cutscene", [this](engine::Scene& scene) {
+    world.RegisterScene("Cutscene", [this](engine::Scene& scene) {
       actor = &scene.CreateObject("actor");
       auto& object = scene.CreateObject("cutscene");
       director = &object.AddComponent<engine::TimelineDirector>();
@@ -24,7 +24,7 @@ class TimelineTest : public WorldTest {
       director->played.AddListener([this] { ++playedCount; });
       director->stopped.AddListener([this] { ++stoppedCount; });
     });
-    world->LoadScene("Cutscene");
+    world.LoadScene("Cutscene");
   }
 
   engine::GameObject* actor = nullptr;
@@ -65,7 +65,7 @@ TEST_F(TimelineTest, PlaysInGameTimeMovingClipsAndRaisingMarkersInOrder) {
 
 TEST_F(TimelineTest, StandsStillWhileTimeIsStopped) {
   director->Play();
-  world->clock().timeScale = 0;
+  world.clock().timeScale = 0;
   Seconds(3);
   EXPECT_EQ(director->time(), 0);
   EXPECT_TRUE(director->playing());
@@ -111,7 +111,7 @@ TEST_F(TimelineTest, PlayingAgainStartsOverAndStopEndsIt) {
 }
 
 TEST_F(TimelineTest, AClipWhoseTargetIsGoneIsSkipped) {
-  world->Destroy(*actor);
+  world.Destroy(*actor);
   Frames(1);
   director->Play();
   Seconds(2.5);

@@ -20,19 +20,17 @@ class UiPointerTest : public WorldTest {
  protected:
   engine::GameObject& Widget(const std::string& name, RectLayout layout,
                              engine::GameObject* parent = nullptr) {
-    auto& object = world->CreateObject(name, parent);
+    auto& object = world.CreateObject(name, parent);
     object.AddComponent<engine::UiRect>().layout = layout;
     return object;
   }
   Button& MakeButton(const std::string& name, RectLayout layout) {
     auto& button = Widget(name, layout).AddComponent<Button>();
-    button.onPress.AddListener([this, name] { log.push_back(name + " press"); });
-    button.onRelease.AddListener([this, name] { log.push_back(name + " release"); });
-    button.onClick.AddListener([this, name] { log.push_back(name + " click"); });
+    button.onPress.AddListener([this, name] { seen.push_back(name + " press"); });
+    button.onRelease.AddListener([this, name] { seen.push_back(name + " release"); });
+    button.onClick.AddListener([this, name] { seen.push_back(name + " click"); });
     return button;
   }
-
-  engine::UiPointer pointer{*world};
 };
 
 // One row per pointer sequence of the routing table in ui_input.h.
@@ -56,7 +54,7 @@ TEST_P(PointerTable, RoutesLikeATouchScreen) {
   const auto& row = GetParam();
   pointer.Down(row.down);
   pointer.Up(row.up);
-  EXPECT_EQ(log, row.expected);
+  EXPECT_EQ(seen, row.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +83,7 @@ TEST_F(UiPointerTest, ButtonUnderABlockingPanelIsCovered) {
   EXPECT_EQ(pointer.Click(button), ClickOutcome::Covered);
   panel.gameObject().SetActive(false);
   EXPECT_EQ(pointer.Click(button), ClickOutcome::Clicked);
-  EXPECT_EQ(log, (std::vector<std::string>{"beneath press", "beneath release", "beneath click"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"beneath press", "beneath release", "beneath click"}));
 }
 
 TEST_F(UiPointerTest, GroupsGateWhatLiesBelowThem) {
@@ -106,25 +104,25 @@ TEST_F(UiPointerTest, GroupsGateWhatLiesBelowThem) {
 TEST_F(UiPointerTest, PressAndReleaseAreSeparateEvents) {
   auto& button = MakeButton("gas", At(0, 0, 100, 100));
   EXPECT_EQ(pointer.Press(button), ClickOutcome::Clicked);
-  EXPECT_EQ(log, (std::vector<std::string>{"gas press"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"gas press"}));
   EXPECT_EQ(pointer.pressed(), &button);
   pointer.Release();
-  EXPECT_EQ(log, (std::vector<std::string>{"gas press", "gas release", "gas click"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"gas press", "gas release", "gas click"}));
   EXPECT_EQ(pointer.pressed(), nullptr);
 }
 
 TEST_F(UiPointerTest, ClickHandlerThatLoadsASceneRunsToItsEnd) {
-  world->RegisterScene("Next", [](engine::Scene& scene) { scene.CreateObject("next"); });
-  world->RegisterScene("First", [](engine::Scene&) {});
-  world->LoadScene("First");
+  world.RegisterScene("Next", [](engine::Scene& scene) { scene.CreateObject("next"); });
+  world.RegisterScene("First", [](engine::Scene&) {});
+  world.LoadScene("First");
   auto& button = MakeButton("go", At(0, 0, 100, 100));
   button.onClick.AddListener([this] {
-    world->LoadScene("Next");
-    log.push_back("after load call");
+    world.LoadScene("Next");
+    seen.push_back("after load call");
   });
   EXPECT_EQ(pointer.Click(button), ClickOutcome::Clicked);
-  EXPECT_EQ(log.back(), "after load call");
-  EXPECT_EQ(world->ActiveScene()->name(), "Next");
+  EXPECT_EQ(seen.back(), "after load call");
+  EXPECT_EQ(world.ActiveScene()->name(), "Next");
 }
 
 TEST(UiRectTest, AnchorsKeepEdgesWhenTheCanvasChangesShape) {

@@ -17,7 +17,7 @@
 #include "game/frontend/jockey_colors.h"
 #include "game/race/race_content.h"
 #include "game/roster/roster_content.h"
-#include "game/services/ads/add_ids.h"
+#include "game/services/add_ids.h"
 #include "game/services/ads/ads_content.h"
 #include "game/services/notifications/app_notifications.h"
 #include "game/stable/stable_content.h"

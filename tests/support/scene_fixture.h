@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/log.h"
@@ -12,7 +13,7 @@
 #include "engine/ui_input.h"
 #include "engine/world.h"
 #include "game/roster/horse_data.h"
-#include "game/roster/roster.h"
+#include "tests/support/horse_record.h"
 #include "tests/support/temp_folder.h"
 
 namespace testing_support {
@@ -35,14 +36,14 @@ class SceneFixture : public ::testing::Test {
 
   // Writes the horses' save files the way the stable adds horses.
   void Own(std::vector<furlong::roster::HorseData> horses) {
-    furlong::roster::Roster roster(folder.Path());
-    roster.SortHorses();
-    for (auto& horse : horses) roster.AddHorse(horse);
+    SaveOwnedHorses(folder.Path(), std::move(horses));
   }
 
   TempFolder folder;
-  // Outlives the world: components may still log while it shuts down.
+  // Both outlive the world: components may still log, or note what they saw, while it shuts
+  // down.
   engine::LogCapture log;
+  std::vector<std::string> seen;
   engine::World world{engine::WorldSettings{.dataFolder = folder.Path()}};
   engine::UiPointer pointer{world};
 };

@@ -4,9 +4,9 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
-#include "game/services/ads/add_ids.h"
-#include "game/services/ads/adds.h"
+#include "game/services/add_ids.h"
 #include "game/services/adds_calling.h"
+#include "game/services/ads/adds.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/services/promo/ih_ads_manager.h"
 #include "game/services/service_instance.h"

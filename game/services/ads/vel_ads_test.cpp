@@ -2,8 +2,8 @@
 
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
+#include "game/services/add_ids.h"
 #include "game/services/adds_calling.h"
-#include "game/services/ads/add_ids.h"
 #include "game/services/ads/adds.h"
 #include "game/services/ads/app_lovin_ads_manager.h"
 #include "game/services/promo/ih_ads_manager.h"
@@ -86,7 +86,7 @@ void VelAdsTest::ToggleRewardedID() {
 
 void VelAdsTest::ToggleNativeAdsController() {
   const bool was = Flip(NativeAdsControllerState);
-  engine::SetShown(NativeAdsController, !was);
+  if (NativeAdsController) NativeAdsController->SetActive(!was);
 }
 
 void VelAdsTest::ToggleAdmobLogger() {

@@ -10,7 +10,7 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
-#include "game/services/ads/add_ids.h"
+#include "game/services/add_ids.h"
 #include "game/services/analytics/ip_literal.h"
 
 namespace furlong::services {

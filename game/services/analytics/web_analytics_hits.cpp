@@ -11,7 +11,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
-#include "game/services/ads/add_ids.h"
+#include "game/services/add_ids.h"
 #include "game/services/service_instance.h"
 
 namespace furlong::services {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/world.h"
-#include "game/services/ads/add_ids.h"
+#include "game/services/add_ids.h"
 #include "game/services/notifications/notification_channel.h"
 
 namespace furlong::services {

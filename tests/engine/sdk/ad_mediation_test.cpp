@@ -77,13 +77,12 @@ class AdMediationTest : public WorldTest {
   }
 
   Button* Visible(std::string_view name) {
-    GameObject* object = world->FindObject(name);
+    GameObject* object = world.FindObject(name);
     return object ? object->GetComponent<Button>() : nullptr;
   }
 
-  AdMediationSdk& sdk = world->CreateObject("Sdk").AddComponent<AdMediationSdk>();
+  AdMediationSdk& sdk = world.CreateObject("Sdk").AddComponent<AdMediationSdk>();
   EventRecord events{sdk};
-  UiPointer pointer{*world};
 };
 
 using Lines = std::vector<std::string>;
@@ -99,7 +98,6 @@ TEST_F(AdMediationTest, InitialisesAfterItsDelayOnceItHasAKey) {
 }
 
 TEST_F(AdMediationTest, WithoutAKeyItNeverInitialises) {
-  const LogCapture log;
   sdk.InitializeSdk();
   Seconds(2);
   EXPECT_FALSE(sdk.IsInitialized());
@@ -121,8 +119,8 @@ TEST_F(AdMediationTest, AnInterstitialLoadsShowsFullScreenAndClosesAfterItsCount
   Frames(1);
   EXPECT_TRUE(sdk.fullScreenAdShowing());
   EXPECT_FALSE(sdk.IsInterstitialReady("inter"));
-  EXPECT_TRUE(world->FindObject("adTitle"));
-  EXPECT_EQ(world->FindObject("adCountdown")->GetComponent<Label>()->text, "Close in 3");
+  EXPECT_TRUE(world.FindObject("adTitle"));
+  EXPECT_EQ(world.FindObject("adCountdown")->GetComponent<Label>()->text, "Close in 3");
   Button* close = Visible("adCloseButton");
   ASSERT_NE(close, nullptr);
   EXPECT_EQ(pointer.Click(*close), ClickOutcome::NotInteractable);
@@ -131,7 +129,7 @@ TEST_F(AdMediationTest, AnInterstitialLoadsShowsFullScreenAndClosesAfterItsCount
   Seconds(3);
   EXPECT_EQ(pointer.Click(*close), ClickOutcome::Clicked);
   EXPECT_FALSE(sdk.fullScreenAdShowing());
-  EXPECT_EQ(world->FindObject("adCloseButton"), nullptr);
+  EXPECT_EQ(world.FindObject("adCloseButton"), nullptr);
   EXPECT_EQ(events.lines, (Lines{"interstitial loaded inter", "interstitial displayed inter",
                                  "interstitial revenue inter", "interstitial clicked inter",
                                  "interstitial hidden inter"}));
@@ -144,10 +142,10 @@ TEST_F(AdMediationTest, AWatchedRewardedAdRewardsBeforeItIsHidden) {
   Seconds(1.1);
   sdk.ShowRewardedAd("rv");
   Frames(1);
-  EXPECT_EQ(world->FindObject("adFormat")->GetComponent<Label>()->text, "Rewarded video");
-  EXPECT_EQ(world->FindObject("adCountdown")->GetComponent<Label>()->text, "Reward in 3");
+  EXPECT_EQ(world.FindObject("adFormat")->GetComponent<Label>()->text, "Rewarded video");
+  EXPECT_EQ(world.FindObject("adCountdown")->GetComponent<Label>()->text, "Reward in 3");
   Seconds(3.1);
-  EXPECT_EQ(world->FindObject("adCountdown")->GetComponent<Label>()->text, "Reward earned");
+  EXPECT_EQ(world.FindObject("adCountdown")->GetComponent<Label>()->text, "Reward earned");
   pointer.Click(*Visible("adCloseButton"));
   EXPECT_EQ(events.lines,
             (Lines{"rewarded loaded rv", "rewarded displayed rv", "rewarded revenue rv",
@@ -176,7 +174,7 @@ TEST_F(AdMediationTest, LoadsFailWithTheirReason) {
       {true, 0, "inter", AdErrorCode::NoFill},
   };
   for (const auto& c : cases) {
-    AdMediationSdk& fresh = world->CreateObject("Fresh").AddComponent<AdMediationSdk>();
+    AdMediationSdk& fresh = world.CreateObject("Fresh").AddComponent<AdMediationSdk>();
     EventRecord record(fresh);
     fresh.settings = sdk.settings;
     fresh.settings.fillRate = c.fillRate;
@@ -192,7 +190,7 @@ TEST_F(AdMediationTest, LoadsFailWithTheirReason) {
     EXPECT_EQ(fresh.Status(AdFormat::Interstitial, c.unit).state, AdUnitState::Failed);
     EXPECT_EQ(record.lines, (Lines{"interstitial loadFailed " + c.unit + " " +
                                    std::to_string(static_cast<int>(c.code))}));
-    world->Destroy(fresh.gameObject());
+    world.Destroy(fresh.gameObject());
   }
 }
 
@@ -221,7 +219,7 @@ TEST_F(AdMediationTest, ALoadOfALoadingOrReadyUnitIsIgnored) {
 
 TEST_F(AdMediationTest, LatencyRunsInRealTimeWhileTheGameIsStopped) {
   Initialise();
-  world->clock().timeScale = 0;
+  world.clock().timeScale = 0;
   sdk.LoadInterstitial("inter");
   Seconds(1.1);
   EXPECT_TRUE(sdk.IsInterstitialReady("inter"));
@@ -267,7 +265,7 @@ TEST_F(AdMediationTest, ABannerAppearsOnceLoadedAndShownAndExpandsWhenTapped) {
   Frames(1);
   EXPECT_TRUE(sdk.Status(AdFormat::Banner, "banner").visible);
   const Rect placed =
-      world->FindObject("adNetworkBanner")->GetComponent<UiRect>()->Resolve(kCanvasSize);
+      world.FindObject("adNetworkBanner")->GetComponent<UiRect>()->Resolve(kCanvasSize);
   EXPECT_FLOAT_EQ(placed.y, 0);
   EXPECT_FLOAT_EQ(placed.x + placed.width / 2, kCanvasSize.x / 2);
 
@@ -289,7 +287,7 @@ TEST_F(AdMediationTest, ARectangleThatFailsToLoadNeverAppears) {
   Seconds(1.1);
   EXPECT_EQ(events.lines, (Lines{"mrec loadFailed mrec 204"}));
   EXPECT_FALSE(sdk.Status(AdFormat::MRec, "mrec").visible);
-  EXPECT_EQ(world->FindObject("adNetworkMRec"), nullptr);
+  EXPECT_EQ(world.FindObject("adNetworkMRec"), nullptr);
 }
 
 TEST_F(AdMediationTest, TheDebuggerShowsStatesButNeverTheKey) {
@@ -299,13 +297,13 @@ TEST_F(AdMediationTest, TheDebuggerShowsStatesButNeverTheKey) {
   sdk.LoadInterstitial("inter");
   sdk.ShowMediationDebugger();
   Frames(1);
-  const std::string text = world->FindObject("adDebuggerText")->GetComponent<Label>()->text;
+  const std::string text = world.FindObject("adDebuggerText")->GetComponent<Label>()->text;
   EXPECT_NE(text.find("SDK key: set"), std::string::npos) << text;
   EXPECT_NE(text.find("Initialised: yes"), std::string::npos) << text;
   EXPECT_NE(text.find("Interstitial: loading, 1 loads"), std::string::npos) << text;
   EXPECT_EQ(text.find("secret"), std::string::npos) << text;
   pointer.Click(*Visible("adCloseButton"));
-  EXPECT_EQ(world->FindObject("adNetworkDebugger"), nullptr);
+  EXPECT_EQ(world.FindObject("adNetworkDebugger"), nullptr);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ class NotificationTrayTest : public WorldTest {
   std::chrono::sys_seconds now{seconds(1'700'000'000)};
   std::shared_ptr<LocalNotifications> package =
       std::make_shared<LocalNotifications>(folder.Path(), [this] { return now; });
-  NotificationTray& tray = world->CreateObject("tray").AddComponent<NotificationTray>(package);
+  NotificationTray& tray = world.CreateObject("tray").AddComponent<NotificationTray>(package);
 };
 
 TEST_F(NotificationTrayTest, ADueReminderShowsInTheWindowUntilItIsCancelled) {

@@ -14,6 +14,8 @@
 namespace furlong::derby {
 namespace {
 
+using testing_support::HorseRecord;
+
 class DerbyHorsePanelTest : public DerbySceneTest {
  protected:
   // Visits the derby and opens the horse panel for the first race of the first tier.
@@ -40,19 +42,19 @@ class DerbyHorsePanelTest : public DerbySceneTest {
 using Names = std::vector<std::string>;
 
 TEST_F(DerbyHorsePanelTest, OneHorseShowsNoPagingAndTwoShowOnlyNextAtFirst) {
-  Own({StableHorse("Solo Star")});
+  Own({HorseRecord("Solo Star")});
   OpenHorsePanel();
   EXPECT_TRUE(Shown("horseSelectionUI"));
   EXPECT_FALSE(Shown("raceSelectionUI"));
   EXPECT_EQ(PagingShown(), Names{});
 
-  Own({StableHorse("Second Wind")});
+  Own({HorseRecord("Second Wind")});
   OpenHorsePanel();
   EXPECT_EQ(PagingShown(), Names{"nextHorseButton"});
 }
 
 TEST_F(DerbyHorsePanelTest, HorsePagingStopsAtBothEndsOfTheStable) {
-  Own({StableHorse("Ash"), StableHorse("Birch"), StableHorse("Cedar")});
+  Own({HorseRecord("Ash"), HorseRecord("Birch"), HorseRecord("Cedar")});
   OpenHorsePanel();
   EXPECT_EQ(TextOf("selectionHorseNameText"), "Ash");
   Click("nextHorseButton");
@@ -70,16 +72,12 @@ TEST_F(DerbyHorsePanelTest, HorsePagingStopsAtBothEndsOfTheStable) {
 TEST_F(DerbyHorsePanelTest, TheCardShowsTheHorseAndDressesItsModel) {
   const auto coats = roster::LoadCoats(ContentFolder());
   ASSERT_GE(coats.size(), 3u);
-  auto swift = StableHorse("Swift Comet", 1, 2, true);
-  swift.maxSpeed = 31;
-  swift.acceleration = 22;
-  swift.maxStamina = 40;
-  swift.sprintForce = 18;
-  swift.jumpForce = 12;
-  swift.texture1 = 2;
-  auto veteran = StableHorse("Old Timer", 7, 10);
-  veteran.texture1 = 1;
-  Own({swift, veteran});
+  Own({HorseRecord("Swift Comet", {.horseClass = 1,
+                                   .isMale = true,
+                                   .level = 2,
+                                   .texture1 = 2,
+                                   .skills = {31, 22, 40, 18, 12}}),
+       HorseRecord("Old Timer", {.horseClass = 7, .level = 10, .texture1 = 1})});
   OpenHorsePanel();
 
   EXPECT_EQ(TextOf("selectionHorseNameText"), "Swift Comet");
@@ -110,13 +108,13 @@ TEST_F(DerbyHorsePanelTest, TheCardShowsTheHorseAndDressesItsModel) {
 }
 
 TEST_F(DerbyHorsePanelTest, OpeningThePanelReportsTheChosenRace) {
-  Own({StableHorse("Ash")});
+  Own({HorseRecord("Ash")});
   OpenHorsePanel();
   EXPECT_TRUE(Sent("Derby_T0_R0_Selected"));
 }
 
 TEST_F(DerbyHorsePanelTest, StartingWithTheThirdHorseHandsItsStablePlaceToTheRace) {
-  Own({StableHorse("Ash"), StableHorse("Birch"), StableHorse("Cedar")});
+  Own({HorseRecord("Ash"), HorseRecord("Birch"), HorseRecord("Cedar")});
   const auto tiers = LoadDerbyTiers(ContentFolder());
   RecordFinish(world.prefs(), tiers[0], tiers[0].races[0], 1);
   Visit();
@@ -134,17 +132,17 @@ TEST_F(DerbyHorsePanelTest, StartingWithTheThirdHorseHandsItsStablePlaceToTheRac
   EXPECT_TRUE(Sent("Derby_T0_R1_Started"));
   EXPECT_TRUE(Shown("loading"));
   Seconds(1.9);
-  EXPECT_EQ(world.ActiveScene()->name(), scenes::kDerby);
+  EXPECT_EQ(world.ActiveScene()->name(), furlong::scene::kDerby);
   Seconds(0.2);
-  EXPECT_EQ(world.ActiveScene()->name(), scenes::kGameplay);
+  EXPECT_EQ(world.ActiveScene()->name(), furlong::scene::kGameplay);
 }
 
 TEST_F(DerbyHorsePanelTest, BackOnTheHorsePanelKeepsTheRaceSoPlayOpensItAgain) {
-  Own({StableHorse("Ash"), StableHorse("Birch")});
+  Own({HorseRecord("Ash"), HorseRecord("Birch")});
   OpenHorsePanel();
   Click("nextHorseButton");
   Click("backButton");
-  EXPECT_EQ(world.ActiveScene()->name(), scenes::kDerby);
+  EXPECT_EQ(world.ActiveScene()->name(), furlong::scene::kDerby);
   EXPECT_TRUE(Shown("raceSelectionUI"));
   EXPECT_FALSE(Shown("horseSelectionUI"));
   EXPECT_TRUE(Shown("raceButtonHighlight[0]"));
@@ -157,11 +155,11 @@ TEST_F(DerbyHorsePanelTest, BackOnTheHorsePanelKeepsTheRaceSoPlayOpensItAgain) {
   Click("backButton");
   Click("backButton");
   Seconds(2);
-  EXPECT_EQ(world.ActiveScene()->name(), scenes::kModeSelection);
+  EXPECT_EQ(world.ActiveScene()->name(), furlong::scene::kModeSelection);
 }
 
 TEST_F(DerbyHorsePanelTest, APanelChangeHidesItsOverlayBySelf) {
-  Own({StableHorse("Ash")});
+  Own({HorseRecord("Ash")});
   Visit();
   Click("raceButtons[0]");
   ASSERT_EQ(TryClick("playButton"), engine::ClickOutcome::Clicked);
@@ -182,7 +180,7 @@ class DerbyNoHorseTest : public DerbyHorsePanelTest {
     EXPECT_TRUE(Shown("raceSelectionUI"));
     EXPECT_FALSE(Sent("Derby_T0_R0_Selected"));
     Click("noHorsesOwnedButton");
-    EXPECT_EQ(world.ActiveScene()->name(), scenes::kHorseStable);
+    EXPECT_EQ(world.ActiveScene()->name(), furlong::scene::kHorseStable);
   }
 };
 
@@ -192,11 +190,8 @@ TEST_F(DerbyNoHorseTest, NoOwnedHorse) {
 
 // Foals and pasture horses count as owned, yet leave the stable list empty.
 TEST_F(DerbyNoHorseTest, OwnedHorsesOfWhichNoneStandsInTheStable) {
-  auto foal = StableHorse("Little Dot");
-  foal.isAdult = false;
-  auto resting = StableHorse("Out To Grass");
-  resting.isInPasture = true;
-  Own({foal, resting});
+  Own({HorseRecord("Little Dot", {.isAdult = false}),
+       HorseRecord("Out To Grass", {.isInPasture = true})});
   ExpectTheNoHorsePanel();
 }
 

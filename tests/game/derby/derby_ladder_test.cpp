@@ -182,15 +182,15 @@ TEST_F(DerbyLadderTest, EachExitShowsTheOverlayAndLoadsItsSceneAfterItsWait) {
     double seconds;
   };
   const Exit exits[] = {
-      {"backButton", scenes::kModeSelection, 2},
-      {"stableButton", scenes::kHorseStable, 0.5},
+      {"backButton", furlong::scene::kModeSelection, 2},
+      {"stableButton", furlong::scene::kHorseStable, 0.5},
   };
   for (const Exit& exit : exits) {
     Visit();
     ASSERT_EQ(TryClick(exit.button), engine::ClickOutcome::Clicked) << exit.button;
     EXPECT_TRUE(Shown("loading"));
     Seconds(exit.seconds - 0.1);
-    EXPECT_EQ(world.ActiveScene()->name(), scenes::kDerby) << exit.button;
+    EXPECT_EQ(world.ActiveScene()->name(), furlong::scene::kDerby) << exit.button;
     Seconds(0.2);
     EXPECT_EQ(world.ActiveScene()->name(), exit.scene) << exit.button;
   }

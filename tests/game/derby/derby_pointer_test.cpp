@@ -57,7 +57,7 @@ TEST_F(DerbyPointerTest, ShowsThePointerOfTheFirstOpenStep) {
   for (size_t r = 0; r < std::size(rows); ++r) {
     for (const PrefKey& step : kDerbySteps) world.prefs().DeleteKey(step.name);
     for (const auto& [flag, value] : rows[r].flags) progress::Write(world.prefs(), flag, value);
-    world.LoadScene(scenes::kDerby);
+    world.LoadScene(furlong::scene::kDerby);
     world.Frame(kFrame);
     for (const char* pointer : kPointers)
       EXPECT_EQ(Object(pointer).activeSelf(), std::string(pointer) == rows[r].pointer)

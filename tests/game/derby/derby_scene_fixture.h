@@ -9,25 +9,12 @@
 #include "engine/ui.h"
 #include "engine/ui_input.h"
 #include "game/roster/horse_data.h"
+#include "game/scene_names.h"
 #include "game/services/analytics/vel_analytics.h"
 #include "scenes/derby_scene.h"
-#include "scenes/scene_names.h"
 #include "tests/support/scene_fixture.h"
 
 namespace furlong::derby {
-
-// An adult stable horse as the market sells them.
-inline roster::HorseData StableHorse(std::string name, int32_t horseClass = 0, int32_t level = 0,
-                                     bool isMale = false) {
-  roster::HorseData horse;
-  horse.horseName = std::move(name);
-  horse.horseClass = horseClass;
-  horse.level = level;
-  horse.isMale = isMale;
-  horse.isAdult = true;
-  horse.spotsActive = std::vector<bool>(roster::kSpotGroupCount, false);
-  return horse;
-}
 
 // The real "Derby" scene over a fresh data folder, played through the pointer a person uses.
 // The scenes it leaves for are empty stand-ins, and the analytics service lives in the
@@ -38,15 +25,16 @@ class DerbySceneTest : public testing_support::ActiveSceneFixture {
   static constexpr double kSettle = 0.6;
 
   DerbySceneTest() {
-    world.RegisterScene(scenes::kDerby, scenes::BuildDerby);
-    for (const char* name : {scenes::kModeSelection, scenes::kHorseStable, scenes::kGameplay})
+    world.RegisterScene(furlong::scene::kDerby, scenes::BuildDerby);
+    for (const char* name :
+         {furlong::scene::kModeSelection, furlong::scene::kHorseStable, furlong::scene::kGameplay})
       world.RegisterScene(name, [](engine::Scene&) {});
     world.CreateObject("Services").AddComponent<services::VelAnalytics>();
   }
 
   // Loads the scene and waits out its start-up.
   void Visit() {
-    world.LoadScene(scenes::kDerby);
+    world.LoadScene(furlong::scene::kDerby);
     Seconds(kSettle);
   }
 

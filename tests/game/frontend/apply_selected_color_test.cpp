@@ -110,7 +110,7 @@ TEST_F(DerbyJockeyTest, TheHorseCardsJockeyWearsTheSavedColour) {
   const auto palette = Palette(LoadJockeyColors(ContentFolder()));
   ASSERT_GT(palette.size(), 5u);
   world.prefs().SetInt(kCurrentPlayerColor.name, 5);
-  Own({derby::StableHorse("Silk Road")});
+  Own({testing_support::HorseRecord("Silk Road")});
   Visit();
   Click("raceButtons[0]");
   Click("playButton");

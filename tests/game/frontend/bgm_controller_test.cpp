@@ -4,7 +4,7 @@
 #include "game/content_path.h"
 #include "game/frontend/bgm_controller.h"
 #include "game/frontend/frontend_content.h"
-#include "scenes/splash_scene.h"
+#include "game/scene_names.h"
 #include "tests/game/frontend/frontend_fixture.h"
 
 namespace furlong::frontend {
@@ -13,7 +13,7 @@ namespace {
 class BGMControllerTest : public FrontendTest {
  protected:
   BGMControllerTest() : clips(LoadFrontendContent(ContentFolder()).splash.musicClips) {
-    world.LoadScene(scenes::kSplash);
+    world.LoadScene(furlong::scene::kSplash);
     world.Frame(kFrame);
   }
 

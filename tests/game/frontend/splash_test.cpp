@@ -5,9 +5,9 @@
 #include "engine/ui.h"
 #include "game/frontend/splash.h"
 #include "game/progress/pref_keys.h"
+#include "game/scene_names.h"
 #include "game/services/adds_calling.h"
 #include "game/services/analytics/vel_analytics.h"
-#include "scenes/splash_scene.h"
 #include "tests/game/frontend/frontend_fixture.h"
 
 namespace furlong::frontend {
@@ -19,7 +19,7 @@ using progress::kMute;
 
 class SplashTest : public FrontendTest {
  protected:
-  SplashTest() { world.LoadScene(scenes::kSplash); }
+  SplashTest() { world.LoadScene(furlong::scene::kSplash); }
 };
 
 TEST_F(SplashTest, SetsTheFramePaceAndKeepsTheScreenAwake) {
@@ -30,7 +30,7 @@ TEST_F(SplashTest, SetsTheFramePaceAndKeepsTheScreenAwake) {
 
 TEST_F(SplashTest, FirstStartReachesTheMainMenuAfterTenSecondsAndPaysTheWelcomeOnce) {
   Seconds(9.9);
-  EXPECT_EQ(SceneName(), scenes::kSplash);
+  EXPECT_EQ(SceneName(), furlong::scene::kSplash);
   Seconds(0.2);
   EXPECT_EQ(SceneName(), "MainMenu");
   EXPECT_EQ(Pref(kCash.name), 0) << "nothing is paid before the menu has initialised";

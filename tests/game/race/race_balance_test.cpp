@@ -6,11 +6,11 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "game/race/racer.h"
-#include "game/roster/roster.h"
+#include "game/scene_names.h"
 #include "scenes/gameplay_scene.h"
-#include "scenes/scene_names.h"
 #include "tests/game/race/race_pilot.h"
 #include "tests/game/race/race_scene_fixture.h"
+#include "tests/support/horse_record.h"
 #include "tests/support/temp_folder.h"
 
 namespace furlong::race {
@@ -39,18 +39,16 @@ constexpr PilotPlan kPoor{10, false, false};
 
 Outcome RideOnce(const Ride& ride, uint64_t seed) {
   testing_support::TempFolder folder;
-  {
-    roster::Roster roster(folder.Path());
-    roster.SortHorses();
-    roster::HorseData horse = StableHorse("Pilot's Pick", ride.skill);
-    roster.AddHorse(horse);
-  }
+  const float skill = ride.skill;
+  testing_support::SaveOwnedHorses(
+      folder.Path(), {testing_support::HorseRecord(
+                         "Pilot's Pick", {.skills = {skill, skill, skill, skill, skill}})});
   engine::World world{engine::WorldSettings{.dataFolder = folder.Path(), .seed = seed}};
-  world.RegisterScene(scenes::kGameplay, scenes::BuildGameplay);
+  world.RegisterScene(furlong::scene::kGameplay, scenes::BuildGameplay);
   world.prefs().SetInt("currenTier", ride.tier);
   world.prefs().SetInt("currentRace", ride.race);
   world.prefs().SetInt("FirstPlay", ride.firstRace ? 0 : 1);
-  world.LoadScene(scenes::kGameplay);
+  world.LoadScene(furlong::scene::kGameplay);
   RacePilot pilot(world, ride.plan);
   Outcome outcome;
   double start = 0;

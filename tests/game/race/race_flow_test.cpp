@@ -17,7 +17,10 @@ namespace {
 
 class RaceFlowTest : public RaceSceneTest {
  protected:
-  RaceFlowTest() { Own({StableHorse("Bramble", 4), StableHorse("Clover", 9)}); }
+  RaceFlowTest() {
+    Own({testing_support::HorseRecord("Bramble", {.skills = {4, 4, 4, 4, 4}}),
+         testing_support::HorseRecord("Clover", {.skills = {9, 9, 9, 9, 9}})});
+  }
 
   float Meter() const { return Part<engine::Slider>("startupSlider").value(); }
   engine::DollyCart& Cart(Racer& racer) const { return *racer.racerDollyCart; }
@@ -94,9 +97,9 @@ TEST_F(RaceFlowTest, WithAMusicPlayerTheRacePlaysItsRacesTrack) {
 TEST_F(RaceFlowTest, AHorseBeyondTheStableLogsAnErrorAndReturnsToTheDerby) {
   for (const int32_t horse : {2, -1}) {
     Choose(0, 0, horse);
-    world.LoadScene(scenes::kGameplay);
+    world.LoadScene(furlong::scene::kGameplay);
     Seconds(kSetUpSeconds);
-    EXPECT_EQ(SceneName(), scenes::kDerby) << horse;
+    EXPECT_EQ(SceneName(), furlong::scene::kDerby) << horse;
     EXPECT_TRUE(log.ContainsFragment("selectedHorseForRace " + std::to_string(horse)));
   }
 }
@@ -104,7 +107,7 @@ TEST_F(RaceFlowTest, AHorseBeyondTheStableLogsAnErrorAndReturnsToTheDerby) {
 TEST_F(RaceFlowTest, ARaceTheTiersDoNotHoldAlsoReturnsToTheDerby) {
   Choose(0, 7);
   Visit();
-  EXPECT_EQ(SceneName(), scenes::kDerby);
+  EXPECT_EQ(SceneName(), furlong::scene::kDerby);
   EXPECT_TRUE(log.ContainsFragment("there is no race 7 in tier 0"));
 }
 

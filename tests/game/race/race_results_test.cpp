@@ -13,7 +13,7 @@ constexpr int kOpponents = 7;
 
 class RaceResultsTest : public RaceSceneTest {
  protected:
-  RaceResultsTest() { Own({StableHorse("Bramble", 4)}); }
+  RaceResultsTest() { Own({testing_support::HorseRecord("Bramble", {.skills = {4, 4, 4, 4, 4}})}); }
 
   // Starts the chosen race and brings the player over the line in `place`, then waits out the
   // finish camera.
@@ -44,7 +44,7 @@ class RaceResultsTest : public RaceSceneTest {
               engine::ClickOutcome::Clicked);
     ASSERT_EQ(Click("nextLeaderboardButton"), engine::ClickOutcome::Clicked);
     Seconds(2.1);
-    ASSERT_EQ(SceneName(), scenes::kDerby);
+    ASSERT_EQ(SceneName(), furlong::scene::kDerby);
   }
 
   // Runs one whole race of the first tier and claims it plainly.
@@ -199,7 +199,7 @@ TEST_F(RaceResultsTest, TheTutorialFlagsAdvanceOneRaceAtATime) {
   EXPECT_EQ(Pref("FirstPlay"), 1);
   EXPECT_EQ(Pref("SecondRaceComplete"), -1);
   Seconds(2.1);
-  ASSERT_EQ(SceneName(), scenes::kDerby);
+  ASSERT_EQ(SceneName(), furlong::scene::kDerby);
 
   RaceAndClaim(1, 2);
   EXPECT_EQ(Pref("SecondRaceComplete"), 1);
@@ -234,7 +234,7 @@ TEST_F(RaceResultsTest, NextPaysOnceEvenWhenTappedAgainWhileLeaving) {
   EXPECT_EQ(Pref("FirstPlay"), 1);
   EXPECT_EQ(Pref("SecondRaceComplete"), -1);
   Seconds(1.1);
-  EXPECT_EQ(SceneName(), scenes::kDerby);
+  EXPECT_EQ(SceneName(), furlong::scene::kDerby);
   EXPECT_EQ(world.clock().timeScale, 1);
   EXPECT_TRUE(log.Contains("BGM not found", engine::LogLevel::Error));
 }

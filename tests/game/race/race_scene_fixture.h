@@ -12,21 +12,11 @@
 #include "game/race/race_manager.h"
 #include "game/race/racer.h"
 #include "game/roster/horse_data.h"
+#include "game/scene_names.h"
 #include "scenes/gameplay_scene.h"
-#include "scenes/scene_names.h"
 #include "tests/support/scene_fixture.h"
 
 namespace furlong::race {
-
-// An adult stable horse with every skill at the same value.
-inline roster::HorseData StableHorse(std::string name, float skill) {
-  roster::HorseData horse;
-  horse.horseName = std::move(name);
-  horse.isAdult = true;
-  horse.spotsActive = std::vector<bool>(roster::kSpotGroupCount, false);
-  for (float roster::HorseData::*field : roster::kSkills) horse.*field = skill;
-  return horse;
-}
 
 // The real "Gameplay" scene over a fresh data folder, stepped at 60 frames a second and played
 // through pointers as a person's fingers would: two of them, for holding two controls at once.
@@ -37,8 +27,8 @@ class RaceSceneTest : public testing_support::ActiveSceneFixture {
   static constexpr double kSetUpSeconds = 0.6;
 
   RaceSceneTest() {
-    world.RegisterScene(scenes::kGameplay, scenes::BuildGameplay);
-    world.RegisterScene(scenes::kDerby, [](engine::Scene&) {});
+    world.RegisterScene(furlong::scene::kGameplay, scenes::BuildGameplay);
+    world.RegisterScene(furlong::scene::kDerby, [](engine::Scene&) {});
   }
 
   // What the derby selection stores when it starts a race.
@@ -51,7 +41,7 @@ class RaceSceneTest : public testing_support::ActiveSceneFixture {
   void FirstRaceDone() { world.prefs().SetInt("FirstPlay", 1); }
 
   void Visit() {
-    world.LoadScene(scenes::kGameplay);
+    world.LoadScene(furlong::scene::kGameplay);
     ASSERT_EQ(world.sceneLoadError(), "");
     Seconds(kSetUpSeconds);
   }

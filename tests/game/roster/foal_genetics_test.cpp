@@ -6,6 +6,7 @@
 #include "game/roster/generation_tables.h"
 #include "game/roster/horse_generator.h"
 #include "tests/game/roster/scripted_draws.h"
+#include "tests/support/horse_record.h"
 
 namespace furlong::roster {
 namespace {
@@ -13,18 +14,7 @@ namespace {
 using namespace testing_draws;
 using Skills = std::array<float, 5>;
 
-HorseData WithSkills(Skills skills) {
-  HorseData horse;
-  for (size_t i = 0; i < kSkills.size(); ++i) horse.*kSkills[i] = skills[i];
-  return horse;
-}
-
-HorseData WithTextures(int32_t texture1, int32_t texture2) {
-  HorseData horse;
-  horse.texture1 = texture1;
-  horse.texture2 = texture2;
-  return horse;
-}
+using testing_support::HorseRecord;
 
 class FoalGeneticsTest : public ::testing::Test {
  protected:
@@ -50,24 +40,22 @@ TEST_F(FoalGeneticsTest, ParentsWithTheSameSkillsGiveThoseSkillsAndTheClassOfThe
   for (const auto& c : cases) {
     SCOPED_TRACE(c.skills[0] + c.skills[1] + c.skills[2] + c.skills[3] + c.skills[4]);
     ScriptExactly(random, {kHeads, kTails, kHeads, kTails, kTails});
-    const HorseData parent = WithSkills(c.skills);
-    HorseData foal;
+    const HorseData parent = HorseRecord("Parent", {.skills = c.skills});
+    HorseData foal = HorseRecord("Foal", {.isAdult = false});
 
     Generator().SetFoalClassAndSkills(foal, parent, parent);
 
-    EXPECT_EQ(foal, [&] {
-      HorseData expected = WithSkills(c.skills);
-      expected.horseClass = c.horseClass;
-      expected.level = c.level;
-      return expected;
-    }());
+    EXPECT_EQ(foal, HorseRecord("Foal", {.horseClass = c.horseClass,
+                                         .level = c.level,
+                                         .isAdult = false,
+                                         .skills = c.skills}));
     EXPECT_EQ(random.Range(0, 100), kSentinel);
   }
 }
 
 TEST_F(FoalGeneticsTest, EachSkillComesWholeFromTheFatherOnHeadsAndTheMotherOnTails) {
-  const HorseData father = WithSkills({10, 11, 12, 13, 14});
-  const HorseData mother = WithSkills({1, 2, 3, 4, 5});
+  const HorseData father = HorseRecord("Father", {.skills = {10, 11, 12, 13, 14}});
+  const HorseData mother = HorseRecord("Mother", {.skills = {1, 2, 3, 4, 5}});
   ScriptExactly(random, {kHeads, kTails, kTails, kHeads, kTails});
   HorseData foal;
 
@@ -84,8 +72,8 @@ TEST_F(FoalGeneticsTest, EachSkillComesWholeFromTheFatherOnHeadsAndTheMotherOnTa
 }
 
 TEST_F(FoalGeneticsTest, CoinBPicksTheSlotOfTheFirstParentAndTheParentOfTexture2) {
-  const HorseData father = WithTextures(1, 2);
-  const HorseData mother = WithTextures(3, 4);
+  const HorseData father = HorseRecord("Father", {.texture1 = 1, .texture2 = 2});
+  const HorseData mother = HorseRecord("Mother", {.texture1 = 3, .texture2 = 4});
   const struct {
     int coinA, coinB, coinC;
     int32_t texture1, texture2;
@@ -115,7 +103,8 @@ TEST_F(FoalGeneticsTest, OneTimeInEightTheFoalDrawsTwoFreshTextures) {
   ScriptExactly(random, {0, 5, 0});
   HorseData foal;
 
-  Generator().SetHorseColorFoal(foal, WithTextures(1, 2), WithTextures(3, 4));
+  Generator().SetHorseColorFoal(foal, HorseRecord("Father", {.texture1 = 1, .texture2 = 2}),
+                                HorseRecord("Mother", {.texture1 = 3, .texture2 = 4}));
 
   EXPECT_EQ(foal.texture1, 5);
   EXPECT_EQ(foal.texture2, 0);
@@ -123,26 +112,24 @@ TEST_F(FoalGeneticsTest, OneTimeInEightTheFoalDrawsTwoFreshTextures) {
 }
 
 TEST_F(FoalGeneticsTest, FoalDrawsInOrderAndRemembersItsMother) {
-  HorseData father = WithSkills({10, 10, 10, 10, 10});
-  father.texture1 = 1;
-  father.texture2 = 2;
+  HorseData father =
+      HorseRecord("Father", {.texture1 = 1, .texture2 = 2, .skills = {10, 10, 10, 10, 10}});
   father.spotsActive = std::vector<bool>(6, true);
-  HorseData mother = WithSkills({1, 1, 1, 1, 1});
+  HorseData mother =
+      HorseRecord("Mother", {.texture1 = 3, .texture2 = 4, .skills = {1, 1, 1, 1, 1}});
   mother.horseID = 17;
-  mother.texture1 = 3;
-  mother.texture2 = 4;
   ScriptExactly(random, Join({{1, 0, kHeads},
                               {kHeads, kTails, kTails, kTails, kTails},
                               {9999},
                               {3, kTails, kHeads, kTails},
                               {kHeads, 5, 4, kHeads, kHeads, kTails, kTails, kTails, kTails}}));
-  HorseData expected = WithSkills({10, 1, 1, 1, 1});
-  expected.horseName = "Bea Cole";
-  expected.isMale = true;
   // 14 points: below the class floor, so class D at level 0 with a class D foal price.
-  expected.price = 3333;
-  expected.texture1 = 3;
-  expected.texture2 = 2;
+  HorseData expected = HorseRecord("Bea Cole", {.isMale = true,
+                                                .price = 3333,
+                                                .texture1 = 3,
+                                                .texture2 = 2,
+                                                .isAdult = false,
+                                                .skills = {10, 1, 1, 1, 1}});
   expected.textureSpots1 = 5;
   expected.textureSpots2 = 4;
   expected.spotsActive = {true, true, false, false, false, false};

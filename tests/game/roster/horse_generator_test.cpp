@@ -9,12 +9,14 @@
 #include "engine/log.h"
 #include "game/roster/generation_tables.h"
 #include "tests/game/roster/scripted_draws.h"
+#include "tests/support/horse_record.h"
 
 namespace furlong::roster {
 namespace {
 
 using namespace testing_draws;
 using Skills = std::array<float, 5>;
+using testing_support::HorseRecord;
 
 Skills SkillsOf(const HorseData& horse) {
   Skills skills{};
@@ -26,12 +28,6 @@ float Total(const HorseData& horse) {
   float total = 0;
   for (const float skill : SkillsOf(horse)) total += skill;
   return total;
-}
-
-HorseData OfClass(int32_t horseClass) {
-  HorseData horse;
-  horse.horseClass = horseClass;
-  return horse;
 }
 
 class HorseGeneratorTest : public ::testing::Test {
@@ -71,7 +67,7 @@ TEST_F(HorseGeneratorTest, SkillSpreadEndsWithTheBudgetOrOnePointOver) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ScriptExactly(random, c.coins);
-    HorseData horse = OfClass(kClassD);
+    HorseData horse = HorseRecord("Horse", {.horseClass = kClassD});
 
     Generator().SetHorseSkill(horse, false);
 
@@ -82,7 +78,7 @@ TEST_F(HorseGeneratorTest, SkillSpreadEndsWithTheBudgetOrOnePointOver) {
 }
 
 TEST_F(HorseGeneratorTest, SkillSpreadAddsToTheSkillsARecordAlreadyHas) {
-  HorseData horse = OfClass(kClassD);
+  HorseData horse = HorseRecord("Horse", {.horseClass = kClassD});
   horse.maxSpeed = 3;
   horse.jumpForce = 7;
   ScriptExactly(random, Coins(20, kHeads));
@@ -102,7 +98,7 @@ TEST_F(HorseGeneratorTest, OpponentsSpreadTheBudgetOfTheirClassForTheCurrentRace
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "class " << c.horseClass << " race " << c.currentRace);
     engine::LogCapture log;
-    HorseData horse = OfClass(c.horseClass);
+    HorseData horse = HorseRecord("Horse", {.horseClass = c.horseClass});
 
     Generator({.currentRace = c.currentRace}).SetHorseSkill(horse, true);
 
@@ -115,7 +111,7 @@ TEST_F(HorseGeneratorTest, OpponentsSpreadTheBudgetOfTheirClassForTheCurrentRace
 
 TEST_F(HorseGeneratorTest, MarketSpreadIgnoresTheRaceAndLogsNothing) {
   engine::LogCapture log;
-  HorseData horse = OfClass(kClassB);
+  HorseData horse = HorseRecord("Horse", {.horseClass = kClassB});
 
   Generator({.currentRace = 2}).SetHorseSkill(horse, false);
 
@@ -127,7 +123,7 @@ TEST_F(HorseGeneratorTest, MarketSpreadIgnoresTheRaceAndLogsNothing) {
 TEST_F(HorseGeneratorTest, AClassOutsideDToAGetsNoPointsNoPriceAndNoDraws) {
   for (const int32_t horseClass : {4, -1}) {
     ScriptExactly(random, {});
-    HorseData horse = OfClass(horseClass);
+    HorseData horse = HorseRecord("Horse", {.horseClass = horseClass});
     HorseGenerator generator = Generator({.currentRace = 1});
 
     generator.SetHorseSkill(horse, true);
@@ -158,7 +154,7 @@ TEST_F(HorseGeneratorTest, PricesStudFeesAndFoalPricesAtTheBandBounds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.horseClass);
-    HorseData horse = OfClass(c.horseClass);
+    HorseData horse = HorseRecord("Horse", {.horseClass = c.horseClass});
     HorseGenerator generator = Generator();
     Script(random, {c.lower - 1, c.upper, c.lower - 1, c.upper, c.lower - 1, c.upper});
 
@@ -212,7 +208,7 @@ TEST_F(HorseGeneratorTest, StudClassIsADrawUpToTheLastStartedTier) {
 }
 
 TEST_F(HorseGeneratorTest, ClassStepsForTheMarketAndTheRace) {
-  HorseData horse = OfClass(kClassA);
+  HorseData horse = HorseRecord("Horse", {.horseClass = kClassA});
   HorseGenerator generator = Generator({.currenTier = 2});
 
   generator.SetHorseClass(horse);

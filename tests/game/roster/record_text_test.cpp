@@ -7,28 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/horse_record.h"
+
 namespace furlong::roster {
 namespace {
 
 HorseData SampleHorse() {
-  HorseData horse;
+  HorseData horse = testing_support::HorseRecord("Misty Dawn", {.horseClass = 2,
+                                                                .isMale = true,
+                                                                .level = 3,
+                                                                .price = 1500,
+                                                                .texture1 = 4,
+                                                                .texture2 = 5,
+                                                                .skills = {7, 12, 0, 21, 50}});
   horse.horseID = 12;
-  horse.horseClass = 2;
-  horse.horseName = "Misty Dawn";
-  horse.isMale = true;
-  horse.level = 3;
-  horse.price = 1500;
-  horse.texture1 = 4;
-  horse.texture2 = 5;
   horse.textureSpots1 = 6;
   horse.textureSpots2 = 7;
   horse.spotsActive = {true, false, true, false, false, true};
   horse.isOwned = true;
-  horse.isAdult = true;
-  horse.maxSpeed = 7;
-  horse.acceleration = 12;
-  horse.sprintForce = 21;
-  horse.jumpForce = 50;
   horse.parentFemaleID = 9;
   return horse;
 }

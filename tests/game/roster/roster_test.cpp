@@ -12,28 +12,13 @@
 #include "game/roster/roster_paths.h"
 #include "game/roster/save_file.h"
 #include "game/roster/save_message.h"
+#include "tests/support/horse_record.h"
 #include "tests/support/temp_folder.h"
 
 namespace furlong::roster {
 namespace {
 
-struct Traits {
-  bool isAdult = true;
-  bool isMale = false;
-  bool isNursing = false;
-  bool isInPasture = false;
-};
-
-HorseData Horse(const std::string& name, Traits traits = {}) {
-  HorseData horse;
-  horse.horseName = name;
-  horse.isAdult = traits.isAdult;
-  horse.isMale = traits.isMale;
-  horse.isNursing = traits.isNursing;
-  horse.isInPasture = traits.isInPasture;
-  horse.spotsActive = std::vector<bool>(6, false);
-  return horse;
-}
+using testing_support::HorseRecord;
 
 using NameList = std::vector<std::string>;
 
@@ -85,7 +70,7 @@ TEST_F(RosterTest, FirstStartCreatesBothFoldersAndTheIndexFromTheInitialRecord) 
 TEST_F(RosterTest, AddGivesTheNextIdAndCreatesItsFile) {
   roster.SortHorses();
   roster.ownedHorses.currentMaxID = 9;
-  HorseData horse = Horse("Tenth");
+  HorseData horse = HorseRecord("Tenth");
   engine::LogCapture log;
 
   roster.AddHorse(horse);
@@ -104,9 +89,10 @@ TEST_F(RosterTest, AddGivesTheNextIdAndCreatesItsFile) {
 }
 
 TEST_F(RosterTest, SortPutsEveryOwnedHorseInItsLists) {
-  Own({Horse("Stallion", {.isMale = true}), Horse("Mother", {.isNursing = true}), Horse("Mare"),
-       Horse("Foal", {.isAdult = false}), Horse("Resting", {.isInPasture = true}),
-       Horse("Colt", {.isAdult = false, .isMale = true}), Horse("Sold")});
+  Own({HorseRecord("Stallion", {.isMale = true}), HorseRecord("Mother", {.isNursing = true}),
+       HorseRecord("Mare"), HorseRecord("Foal", {.isAdult = false}),
+       HorseRecord("Resting", {.isInPasture = true}),
+       HorseRecord("Colt", {.isMale = true, .isAdult = false}), HorseRecord("Sold")});
   // A record whose file says it is no longer owned stays out of every list.
   HorseData sold = *roster.horses.back();
   sold.isOwned = false;
@@ -124,7 +110,7 @@ TEST_F(RosterTest, SortPutsEveryOwnedHorseInItsLists) {
 }
 
 TEST_F(RosterTest, SortedListsShareTheRecordsOfTheLatestLoad) {
-  Own({Horse("Mare")});
+  Own({HorseRecord("Mare")});
   const auto before = roster.horsesInStable.front();
 
   roster.SortHorses();
@@ -136,9 +122,9 @@ TEST_F(RosterTest, SortedListsShareTheRecordsOfTheLatestLoad) {
 }
 
 TEST_F(RosterTest, SortEmptiesRaceHorsesButKeepsMarketAndStuds) {
-  Own({Horse("Mare")});
-  const auto market = std::make_shared<HorseData>(Horse("For sale"));
-  const auto stud = std::make_shared<HorseData>(Horse("Stud", {.isMale = true}));
+  Own({HorseRecord("Mare")});
+  const auto market = std::make_shared<HorseData>(HorseRecord("For sale"));
+  const auto stud = std::make_shared<HorseData>(HorseRecord("Stud", {.isMale = true}));
   roster.horsesInStore = {market};
   roster.studHorses = {stud};
   roster.raceHorses = {std::make_shared<HorseData>(), std::make_shared<HorseData>()};
@@ -151,7 +137,7 @@ TEST_F(RosterTest, SortEmptiesRaceHorsesButKeepsMarketAndStuds) {
 }
 
 TEST_F(RosterTest, ChangesSurviveASortOnlyWhenUpdated) {
-  Own({Horse("Quick"), Horse("Slow")});
+  Own({HorseRecord("Quick"), HorseRecord("Slow")});
   roster.horsesInStable[0]->maxSpeed = 30;
   roster.horsesInStable[1]->maxSpeed = 40;
   roster.UpdatedHorseData(*roster.horsesInStable[1]);
@@ -164,7 +150,7 @@ TEST_F(RosterTest, ChangesSurviveASortOnlyWhenUpdated) {
 
 TEST_F(RosterTest, UpdateOfAHorseWithoutAFileCreatesNone) {
   roster.SortHorses();
-  HorseData unsaved = Horse("Unsaved");
+  HorseData unsaved = HorseRecord("Unsaved");
   unsaved.horseID = 5;
 
   roster.UpdatedHorseData(unsaved);
@@ -173,7 +159,7 @@ TEST_F(RosterTest, UpdateOfAHorseWithoutAFileCreatesNone) {
 }
 
 TEST_F(RosterTest, IdsAreNeverReusedAfterASaleAndTheOrderIsKept) {
-  Own({Horse("First"), Horse("Second"), Horse("Third")});
+  Own({HorseRecord("First"), HorseRecord("Second"), HorseRecord("Third")});
   engine::LogCapture log;
 
   roster.RemoveHorse(*roster.horsesInStable[1]);
@@ -187,7 +173,7 @@ TEST_F(RosterTest, IdsAreNeverReusedAfterASaleAndTheOrderIsKept) {
   EXPECT_EQ(index.ownedHorseIds, (std::vector<int32_t>{1, 3}));
   EXPECT_EQ(index.currentMaxID, 3);
 
-  HorseData bought = Horse("Fourth");
+  HorseData bought = HorseRecord("Fourth");
   roster.AddHorse(bought);
   roster.SortHorses();
 
@@ -199,8 +185,8 @@ TEST_F(RosterTest, IdsAreNeverReusedAfterASaleAndTheOrderIsKept) {
 }
 
 TEST_F(RosterTest, RemovingAHorseThatIsNotOwnedChangesNothing) {
-  Own({Horse("Only")});
-  HorseData stranger = Horse("Stranger");
+  Own({HorseRecord("Only")});
+  HorseData stranger = HorseRecord("Stranger");
   stranger.horseID = 8;
   engine::LogCapture log;
 
@@ -212,7 +198,7 @@ TEST_F(RosterTest, RemovingAHorseThatIsNotOwnedChangesNothing) {
 }
 
 TEST_F(RosterTest, AMissingHorseFileIsLoggedAndTheOthersLoad) {
-  Own({Horse("First"), Horse("Gone"), Horse("Third")});
+  Own({HorseRecord("First"), HorseRecord("Gone"), HorseRecord("Third")});
   ASSERT_TRUE(engine::DeleteFile(HorseFile(folder.Path(), 2)));
   engine::LogCapture log;
 
@@ -227,7 +213,7 @@ TEST_F(RosterTest, AMissingHorseFileIsLoggedAndTheOthersLoad) {
 }
 
 TEST_F(RosterTest, AnUnreadableHorseFileIsLeftOutLikeAMissingOne) {
-  Own({Horse("First"), Horse("Broken")});
+  Own({HorseRecord("First"), HorseRecord("Broken")});
   const auto broken = HorseFile(folder.Path(), 2);
   ASSERT_TRUE(engine::WriteFileAtomic(broken, EncodeSaveMessage("{\"horseName\":")));
   engine::LogCapture log;
@@ -257,7 +243,7 @@ TEST_F(RosterTest, AnUnreadableIndexIsKeptAsideAndStartedAfresh) {
 }
 
 TEST_F(RosterTest, ACountThatDisagreesWithTheIdsUsesTheIds) {
-  Own({Horse("First"), Horse("Second")});
+  Own({HorseRecord("First"), HorseRecord("Second")});
   const std::vector<int32_t> wrongCounts = {5, 0, -1};
   for (const int32_t count : wrongCounts) {
     SCOPED_TRACE(count);
@@ -277,13 +263,13 @@ TEST_F(RosterTest, ACountThatDisagreesWithTheIdsUsesTheIds) {
 }
 
 TEST_F(RosterTest, AHighestIdBelowAnOwnedIdIsRaisedSoNoIdIsTakenTwice) {
-  Own({Horse("First"), Horse("Second")});
+  Own({HorseRecord("First"), HorseRecord("Second")});
   OwnedHorses index = StoredIndex();
   index.currentMaxID = 1;
   WriteSaveFile(OwnedHorsesFile(folder.Path()), index, OpenMode::Create);
   engine::LogCapture log;
   roster.SortHorses();
-  HorseData bought = Horse("Third");
+  HorseData bought = HorseRecord("Third");
 
   roster.AddHorse(bought);
   roster.SortHorses();

@@ -1,4 +1,4 @@
-#include "game/services/ads/add_ids.h"
+#include "game/services/add_ids.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include "engine/files.h"
 #include "engine/ui_input.h"
 #include "game/progress/pref_keys.h"
+#include "game/scene_names.h"
 #include "game/services/ads/adds.h"
 #include "game/services/ads/app_lovin_ads_manager.h"
-#include "game/services/promo/ih_ads_manager.h"
 #include "game/services/ads/vel_ads_test.h"
+#include "game/services/promo/ih_ads_manager.h"
 #include "scenes/register_scenes.h"
-#include "scenes/splash_scene.h"
 #include "tests/game/services/loopback_server.h"
 #include "tests/game/services/services_fixture.h"
 
@@ -52,7 +52,7 @@ class AdsTestScene : public ServicesTest {
 };
 
 TEST_F(AdsTestScene, StartedOnItsOwnItBringsTheServicesAndShowsANetworkAdOnTheSecondRequest) {
-  world.LoadScene(scenes::kAdsTest);
+  world.LoadScene(furlong::scene::kAdsTest);
   ASSERT_EQ(world.sceneLoadError(), "");
   Seconds(0.2);
   ASSERT_NE(AppLovinAdsManager::Instance(), nullptr);
@@ -72,7 +72,7 @@ TEST_F(AdsTestScene, StartedOnItsOwnItBringsTheServicesAndShowsANetworkAdOnTheSe
 }
 
 TEST_F(AdsTestScene, ItsButtonsDriveThePanel) {
-  world.LoadScene(scenes::kAdsTest);
+  world.LoadScene(furlong::scene::kAdsTest);
   Seconds(0.2);
   const VelAdsTest& panel = *world.FindObjectOfType<VelAdsTest>();
 
@@ -99,12 +99,12 @@ TEST_F(AdsTestScene, ItsButtonsDriveThePanel) {
 }
 
 TEST_F(AdsTestScene, AfterTheSplashTheSceneUsesTheRunningServices) {
-  world.LoadScene(scenes::kSplash);
+  world.LoadScene(furlong::scene::kSplash);
   Seconds(0.2);
   const AppLovinAdsManager* manager = AppLovinAdsManager::Instance();
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(&manager->gameObject().scene(), &world.persistentScene());
-  world.LoadScene(scenes::kAdsTest);
+  world.LoadScene(furlong::scene::kAdsTest);
   Seconds(0.2);
   EXPECT_EQ(AppLovinAdsManager::Instance(), manager);
   EXPECT_EQ(CountObjects(world, "AppLovinAdsManager"), 1);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/log.h"
-#include "game/services/ads/add_ids.h"
+#include "game/services/add_ids.h"
 #include "tests/game/services/ads_fixture.h"
 
 namespace furlong::services {

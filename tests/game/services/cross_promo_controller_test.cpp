@@ -10,11 +10,11 @@
 #include "engine/log.h"
 #include "game/content_path.h"
 #include "game/progress/pref_keys.h"
-#include "game/services/ads/add_ids.h"
+#include "game/services/add_ids.h"
 #include "game/services/ads/levels_ads_handler.h"
+#include "game/services/analytics/web_analytics_hits.h"
 #include "game/services/promo/promo_utils.h"
 #include "game/services/service_settings.h"
-#include "game/services/analytics/web_analytics_hits.h"
 #include "tests/game/services/ads_fixture.h"
 #include "tests/game/services/net_services_fixture.h"
 

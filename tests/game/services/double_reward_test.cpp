@@ -6,8 +6,8 @@
 #include "engine/path.h"
 #include "game/services/adds_calling.h"
 #include "game/services/ads/app_lovin_ads_manager.h"
-#include "game/services/promo/ih_ads_manager.h"
 #include "game/services/analytics/web_analytics_hits.h"
+#include "game/services/promo/ih_ads_manager.h"
 #include "tests/game/race/race_scene_fixture.h"
 #include "tests/game/services/ads_fixture.h"
 #include "tests/game/services/loopback_server.h"
@@ -23,7 +23,7 @@ class DoubleReward : public race::RaceSceneTest {
     engine::WriteFileAtomic(folder.Path() / "services.json", R"({
       "WebAnalyticsHost": ")" + RefusingUrl() + R"(",
       "adNetwork": {"initSeconds": 0, "fillRate": 0, "loadSeconds": 0}})");
-    Own({race::StableHorse("Bramble", 4)});
+    Own({testing_support::HorseRecord("Bramble", {.skills = {4, 4, 4, 4, 4}})});
     auto& services = world.CreateObject("Services");
     services.AddComponent<AddsCalling>();
     services.AddComponent<AppLovinAdsManager>();

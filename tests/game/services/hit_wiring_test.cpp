@@ -4,10 +4,10 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
-#include "game/services/ads/add_ids.h"
+#include "game/services/add_ids.h"
 #include "game/services/adds_calling.h"
-#include "game/services/promo/cross_promo_controller.h"
 #include "game/services/analytics/web_analytics_hits.h"
+#include "game/services/promo/cross_promo_controller.h"
 #include "tests/game/services/net_services_fixture.h"
 
 namespace furlong::services {

@@ -8,7 +8,7 @@
 #include "engine/log.h"
 #include "engine/sdk/local_notifications.h"
 #include "engine/sdk/notification_tray.h"
-#include "game/services/ads/add_ids.h"
+#include "game/services/add_ids.h"
 #include "game/services/notifications/notification_controller.h"
 #include "game/services/notifications/vel_app_notifications.h"
 #include "tests/game/services/services_fixture.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/services/ads/add_ids.h"
+#include "game/services/add_ids.h"
 #include "game/services/ads/levels_ads_handler.h"
 #include "game/services/service_settings.h"
 #include "tests/game/services/ads_fixture.h"

@@ -9,7 +9,7 @@
 #include "engine/files.h"
 #include "engine/log.h"
 #include "game/progress/pref_keys.h"
-#include "game/services/ads/add_ids.h"
+#include "game/services/add_ids.h"
 #include "tests/game/services/net_services_fixture.h"
 
 namespace furlong::services {

@@ -5,7 +5,7 @@
 
 #include "engine/files.h"
 #include "game/content_path.h"
-#include "game/services/ads/add_ids.h"
+#include "game/services/add_ids.h"
 #include "tests/support/temp_folder.h"
 
 namespace furlong::services {

@@ -186,10 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Cares, CareOfOneOfTwoTest,
 TEST_F(FoalCareTest, AnOlderFoalOpensInTheStallItReallyStandsIn) {
   SetPref(kCash, 100000);
   OwnStable({Stallion("Thunder Ridge"), Mare("Clover Meadow")}, {{"Little Star", 2501, 1}}, 2);
-  roster::Roster later(folder.Path());
-  later.SortHorses();
-  roster::HorseData bought = Adult("Late Comer", {3, 3, 3, 3, 3});
-  later.AddHorse(bought);
+  testing_support::SaveOwnedHorses(folder.Path(),
+                                   {HorseRecord("Late Comer", {.skills = {3, 3, 3, 3, 3}})});
   SetPref(kStableSlotsConsumed, 3);
   Open();
   Click("foalPenButton");

@@ -56,7 +56,7 @@ class HorseCardFillTest : public ::testing::Test {
 };
 
 TEST_F(HorseCardFillTest, FillsTheSlidersInSkillOrderFromZeroToFifty) {
-  auto horse = Adult("Ada Brook", {10, 5, 8, 7, 3}, 4, true);
+  auto horse = HorseRecord("Ada Brook", {.isMale = true, .level = 4, .skills = {10, 5, 8, 7, 3}});
   horse.horseClass = 2;
   FillHorseCard(card, horse);
   const float expected[] = {10, 5, 8, 7, 3};
@@ -78,7 +78,7 @@ TEST_F(HorseCardFillTest, FillsTheSlidersInSkillOrderFromZeroToFifty) {
 
 TEST_F(HorseCardFillTest, AnUnknownClassLeavesTheClassLabelAsItWas) {
   card.horseClass->text = "Class C";
-  auto horse = Adult("Ada Brook", {1, 1, 1, 1, 1});
+  auto horse = HorseRecord("Ada Brook", {.skills = {1, 1, 1, 1, 1}});
   horse.horseClass = 9;
   FillHorseCard(card, horse);
   EXPECT_EQ(card.horseClass->text, "Class C");

@@ -20,7 +20,7 @@ class MarketViewTest : public StableSceneTest {
     SetPref(kFirstSlotUnlock, 1);
     SetPref(kFirstHorsePurchase, 1);
     SetPref(kCash, cash);
-    OwnHorses({Adult("Ada Brook", {4, 3, 6, 3, 5})}, 1);
+    OwnHorses({HorseRecord("Ada Brook", {.skills = {4, 3, 6, 3, 5}})}, 1);
     Open();
   }
   std::string StoreName(size_t index) const { return manager->horsesInStore[index]->horseName; }
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Cash, MarketPurchaseTest,
 TEST_F(MarketViewTest, NoFreeSlotRefusesBeforeLookingAtCoins) {
   SetPref(kFirstHorse, 1);
   SetPref(kCash, 1000000);
-  OwnHorses({Adult("Ada Brook", {4, 3, 6, 3, 5})});
+  OwnHorses({HorseRecord("Ada Brook", {.skills = {4, 3, 6, 3, 5}})});
   Open();
   Click("horseMarketButton");
 
@@ -195,7 +195,9 @@ TEST_F(MarketViewTest, AMarketEmptiedWhileInViewIgnoresItsButtons) {
 TEST_F(MarketViewTest, ANewHorseOpensEvenWhenTheCounterDisagreesWithTheList) {
   SetPref(kFirstHorse, 1);
   SetPref(kCash, 1000000);
-  OwnHorses({Adult("Ada Brook", {4, 3, 6, 3, 5}), Adult("Cole Vale", {7, 2, 2, 2, 2})}, 1);
+  OwnHorses({HorseRecord("Ada Brook", {.skills = {4, 3, 6, 3, 5}}),
+             HorseRecord("Cole Vale", {.skills = {7, 2, 2, 2, 2}})},
+            1);
   std::filesystem::remove(roster::HorseFile(folder.Path(), 2));
   Open();
   Click("horseMarketButton");

@@ -19,16 +19,14 @@ namespace furlong::stable {
 
 using Shows = std::vector<std::string>;
 
+// The pens' two kinds of parent, level 6 with their skill totals of 26.
 inline roster::HorseData Stallion(std::string name, int32_t coat = 0) {
-  roster::HorseData horse = Adult(std::move(name), {6, 5, 6, 4, 5}, 6, true);
-  horse.texture1 = coat;
-  return horse;
+  return HorseRecord(std::move(name),
+                     {.isMale = true, .level = 6, .texture1 = coat, .skills = {6, 5, 6, 4, 5}});
 }
 
 inline roster::HorseData Mare(std::string name, int32_t coat = 0) {
-  roster::HorseData horse = Adult(std::move(name), {5, 6, 4, 5, 6}, 6);
-  horse.texture1 = coat;
-  return horse;
+  return HorseRecord(std::move(name), {.level = 6, .texture1 = coat, .skills = {5, 6, 4, 5, 6}});
 }
 
 // A foal as a breeding left it, nursed by the adult at `mother` in the stable's adult list.
@@ -55,10 +53,10 @@ class PenSceneTest : public StableSceneTest {
       roster::HorseData& mother = adults.at(wanted.mother);
       mother.isNursing = true;
       earlier.UpdatedHorseData(mother);
-      roster::HorseData foal = Adult(wanted.name, {4, 4, 4, 4, 4});
-      foal.isAdult = false;
-      foal.price = wanted.price;
-      foal.texture1 = wanted.coat;
+      roster::HorseData foal = HorseRecord(wanted.name, {.price = wanted.price,
+                                                         .texture1 = wanted.coat,
+                                                         .isAdult = false,
+                                                         .skills = {4, 4, 4, 4, 4}});
       foal.parentFemaleID = mother.horseID;
       earlier.AddHorse(foal);
     }

@@ -21,7 +21,8 @@ class SellingTest : public StableSceneTest, public ::testing::WithParamInterface
 
 TEST_P(SellingTest, ASaleReturnsToTheSameSlotAndFreesOneSlot) {
   SetPref(kCash, 100);
-  OwnHorses({Adult("Ada Brook", {10, 5, 8, 7, 3}), Adult("Cole Vale", {7, 2, 2, 2, 2})});
+  OwnHorses({HorseRecord("Ada Brook", {.skills = {10, 5, 8, 7, 3}}),
+             HorseRecord("Cole Vale", {.skills = {7, 2, 2, 2, 2}})});
   Open();
   for (int i = 0; i < GetParam().slot; ++i) Click("stableNextHorseButton");
   ClickAndSettle("selectStableHorseButton");
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Slots, SellingTest,
                          ::testing::Values(SaleCase{0, "Cole Vale"}, SaleCase{1, ""}));
 
 TEST_F(SellingTest, KeepingTheHorseClosesThePanelAndSellsNothing) {
-  OwnHorses({Adult("Ada Brook", {10, 5, 8, 7, 3})});
+  OwnHorses({HorseRecord("Ada Brook", {.skills = {10, 5, 8, 7, 3}})});
   Open();
   ClickAndSettle("selectStableHorseButton");
   Click("sellHorseButton");
@@ -66,7 +67,7 @@ TEST_F(SellingTest, KeepingTheHorseClosesThePanelAndSellsNothing) {
 }
 
 TEST_F(SellingTest, TheOccupiedCountNeverDropsBelowZero) {
-  OwnHorses({Adult("Ada Brook", {10, 5, 8, 7, 3})});
+  OwnHorses({HorseRecord("Ada Brook", {.skills = {10, 5, 8, 7, 3}})});
   Open();
   SetPref(kStableSlotsConsumed, 0);
   ClickAndSettle("selectStableHorseButton");

@@ -20,7 +20,7 @@ constexpr std::array<PrefKey, 7> kGate{kFirstPlay,        kHorseUpGraded,     kS
 class StableAdsTest : public StableSceneTest {
  protected:
   bool RequestedOnEnteringTheUpgradeView() {
-    OwnHorses({Adult("Ada Brook", {4, 3, 6, 3, 5})});
+    OwnHorses({HorseRecord("Ada Brook", {.skills = {4, 3, 6, 3, 5}})});
     Open();
     ForgetInterstitialRequests();
     ClickAndSettle("selectStableHorseButton");
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(EachStep, StableAdsGateTest, ::testing::Range<size_t>(0
 TEST_F(StableAdsTest, AsksOnEnteringAndLeavingTheUpgradeViewAndAfterAnUnlock) {
   for (const PrefKey& flag : kGate) SetPref(flag, 1);
   SetPref(kCash, 100000);
-  OwnHorses({Adult("Ada Brook", {4, 3, 6, 3, 5})});
+  OwnHorses({HorseRecord("Ada Brook", {.skills = {4, 3, 6, 3, 5}})});
   Open();
   struct Occasion {
     std::vector<const char*> clicks;

@@ -18,6 +18,7 @@
 #include "game/services/analytics/vel_analytics.h"
 #include "game/stable/horse_stable.h"
 #include "scenes/register_scenes.h"
+#include "tests/support/horse_record.h"
 #include "tests/support/scene_fixture.h"
 
 namespace furlong::stable {
@@ -27,19 +28,7 @@ inline std::string Indexed(const std::string& field, size_t index) {
   return field + "[" + std::to_string(index) + "]";
 }
 
-// An owned adult for a stable that a test prepares before the scene starts.
-inline roster::HorseData Adult(std::string name, std::array<float, 5> skills, int32_t level = 0,
-                               bool isMale = false) {
-  roster::HorseData horse;
-  horse.horseName = std::move(name);
-  horse.isAdult = true;
-  horse.isMale = isMale;
-  horse.level = level;
-  horse.price = 6000;
-  horse.spotsActive = std::vector<bool>(roster::kSpotGroupCount, false);
-  for (size_t i = 0; i < skills.size(); ++i) horse.*roster::kSkills[i] = skills[i];
-  return horse;
-}
+using testing_support::HorseRecord;
 
 // The real "HorseStable" scene over a fresh data folder, with the services of the first scene,
 // played through the pointer a person uses at 60 frames a second.

@@ -58,7 +58,7 @@ TEST_F(StableViewTest, FirstStartOffersSlotZeroAndFillsNoCard) {
 }
 
 TEST_F(StableViewTest, StepsThroughHorseEmptyLockableAndLockedSlots) {
-  OwnHorses({Adult("Ada Brook", {4, 3, 6, 3, 5})}, 1);
+  OwnHorses({HorseRecord("Ada Brook", {.skills = {4, 3, 6, 3, 5}})}, 1);
   Open();
   EXPECT_EQ(CameraInView(), 0);
   EXPECT_EQ(SlotShows(), (Shows{"stableHorseDescription", "selectStableHorseButton"}));
@@ -88,7 +88,7 @@ TEST_F(StableViewTest, StepsThroughHorseEmptyLockableAndLockedSlots) {
 }
 
 TEST_F(StableViewTest, ReturningWithALockedSlotInViewShowsTheLockPanelsOfSlotZero) {
-  OwnHorses({Adult("Ada Brook", {4, 3, 6, 3, 5})});
+  OwnHorses({HorseRecord("Ada Brook", {.skills = {4, 3, 6, 3, 5}})});
   Open();
   for (int i = 0; i < 3; ++i) Click("stableNextHorseButton");
   EXPECT_EQ(SlotShows(), Shows{"unlockPrevSlotUI"});
@@ -101,7 +101,7 @@ TEST_F(StableViewTest, ReturningWithALockedSlotInViewShowsTheLockPanelsOfSlotZer
 }
 
 TEST_F(StableViewTest, ANursingMareStandsWithHerFoalAndCannotBeOpened) {
-  auto mare = Adult("Bea Dunn", {4, 3, 6, 3, 5});
+  auto mare = HorseRecord("Bea Dunn", {.skills = {4, 3, 6, 3, 5}});
   mare.isNursing = true;
   OwnHorses({mare});
   Open();
@@ -111,7 +111,8 @@ TEST_F(StableViewTest, ANursingMareStandsWithHerFoalAndCannotBeOpened) {
 }
 
 TEST_F(StableViewTest, SlotsShowTheirHorsesInStableListOrder) {
-  OwnHorses({Adult("Ada Brook", {4, 3, 6, 3, 5}), Adult("Cole Vale", {7, 2, 2, 2, 2}, 3, true)});
+  OwnHorses({HorseRecord("Ada Brook", {.skills = {4, 3, 6, 3, 5}}),
+             HorseRecord("Cole Vale", {.isMale = true, .level = 3, .skills = {7, 2, 2, 2, 2}})});
   Open();
   EXPECT_TRUE(Shown(Indexed("stableHorses", 1)));
 
@@ -125,7 +126,8 @@ TEST_F(StableViewTest, SlotsShowTheirHorsesInStableListOrder) {
 
 // A horse file lost behind the game's back leaves the occupied-slot counter above the list.
 TEST_F(StableViewTest, ACounterAboveTheListNeverReadsPastIt) {
-  OwnHorses({Adult("Ada Brook", {4, 3, 6, 3, 5}), Adult("Cole Vale", {7, 2, 2, 2, 2})});
+  OwnHorses({HorseRecord("Ada Brook", {.skills = {4, 3, 6, 3, 5}}),
+             HorseRecord("Cole Vale", {.skills = {7, 2, 2, 2, 2}})});
   std::filesystem::remove(roster::HorseFile(folder.Path(), 2));
   Open();
   EXPECT_TRUE(log.Contains("Horse2.txt file does not exist", engine::LogLevel::Error));
@@ -138,7 +140,7 @@ TEST_F(StableViewTest, ACounterAboveTheListNeverReadsPastIt) {
 TEST_F(StableViewTest, MoreHorsesThanSlotsFillEverySlotAndNoMore) {
   std::vector<roster::HorseData> horses;
   for (int i = 0; i < 7; ++i)
-    horses.push_back(Adult("Horse " + std::to_string(i), {1, 1, 1, 1, 1}));
+    horses.push_back(HorseRecord("Horse " + std::to_string(i), {.skills = {1, 1, 1, 1, 1}}));
   OwnHorses(horses);
   Open();
 

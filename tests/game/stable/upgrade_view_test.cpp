@@ -37,7 +37,7 @@ class UpgradeViewTest : public StableSceneTest {
 };
 
 TEST_F(UpgradeViewTest, ShowsTheHorseOutdoorsWithItsCostsAndSellingPrice) {
-  OpenUpgradeView(Adult("Ada Brook", {10, 5, 8, 7, 3}), 0);
+  OpenUpgradeView(HorseRecord("Ada Brook", {.skills = {10, 5, 8, 7, 3}}), 0);
 
   EXPECT_TRUE(Shown("horseUpgradeCamera"));
   EXPECT_TRUE(Shown("outDoorsUpgradeHorse"));
@@ -60,7 +60,7 @@ TEST_F(UpgradeViewTest, ShowsTheHorseOutdoorsWithItsCostsAndSellingPrice) {
 }
 
 TEST_F(UpgradeViewTest, TenUpgradesReachTheTopLevelAndAnEleventhIsRefused) {
-  OpenUpgradeView(Adult("Ada Brook", {1, 1, 1, 1, 1}), 100000);
+  OpenUpgradeView(HorseRecord("Ada Brook", {.skills = {1, 1, 1, 1, 1}}), 100000);
   const char* const buttons[] = {"upgradeSpeedButton", "upgradeAccelerationButton",
                                  "upgradeStaminaButton", "upgradeSprintButton",
                                  "upgradeJumpButton"};
@@ -98,7 +98,7 @@ class UpgradeRefusalTest : public UpgradeViewTest,
 // The level cap is tested first, then the skill cap, then the coins.
 TEST_P(UpgradeRefusalTest, OnlyTheFirstFailingTestShowsItsPanel) {
   const RefusalCase& c = GetParam();
-  auto horse = Adult("Ada Brook", {c.speed, 1, 1, 1, 1}, c.level);
+  auto horse = HorseRecord("Ada Brook", {.level = c.level, .skills = {c.speed, 1, 1, 1, 1}});
   horse.horseClass = c.horseClass;
   const int32_t cost = static_cast<int32_t>(c.speed) * 100 + 100;
   OpenUpgradeView(horse, cost - c.cashBelowCost);
@@ -131,7 +131,7 @@ class UpgradeSkillTest : public UpgradeViewTest, public ::testing::WithParamInte
 
 TEST_P(UpgradeSkillTest, AConfirmedUpgradeAddsAPointAndALevelAndChargesTheCostShown) {
   const SkillCase& c = GetParam();
-  OpenUpgradeView(Adult("Ada Brook", {10, 5, 8, 7, 3}, 2), 5000);
+  OpenUpgradeView(HorseRecord("Ada Brook", {.level = 2, .skills = {10, 5, 8, 7, 3}}), 5000);
   const float before = SliderValue(c.slider);
   const int32_t cost = static_cast<int32_t>(before) * 100 + 100;
 
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(UpgradeViewTest, EachRequestBindsTheConfirmButtonToItsOwnSkill) {
-  OpenUpgradeView(Adult("Ada Brook", {10, 5, 8, 7, 3}), 5000);
+  OpenUpgradeView(HorseRecord("Ada Brook", {.skills = {10, 5, 8, 7, 3}}), 5000);
   Click("upgradeSpeedButton");
   Click("upgradeConfirmPanelClose");
   EXPECT_FALSE(Shown("upgradeConfirmPanel"));
@@ -184,7 +184,8 @@ TEST_F(UpgradeViewTest, EachRequestBindsTheConfirmButtonToItsOwnSkill) {
 }
 
 TEST_F(UpgradeViewTest, BackReturnsToTheSameSlot) {
-  OwnHorses({Adult("Ada Brook", {4, 3, 6, 3, 5}), Adult("Cole Vale", {7, 2, 2, 2, 2})});
+  OwnHorses({HorseRecord("Ada Brook", {.skills = {4, 3, 6, 3, 5}}),
+             HorseRecord("Cole Vale", {.skills = {7, 2, 2, 2, 2}})});
   Open();
   Click("stableNextHorseButton");
   ClickAndSettle("selectStableHorseButton");

@@ -1,20 +1,17 @@
 #!/bin/sh
-# Writes a stallion and a mare into a fresh data folder, plays a foal's whole life headless, then
-# checks the save files and keys it left: the foal grown up, its mother nursing no more.
-# usage: stable_breeding_loop.sh WORK_DIR FURLONG SETUP SCRIPT
+# Checks the save files and keys a foal's whole life left: the foal grown up, its mother
+# nursing no more.
+# usage: stable_breeding_loop_check.sh DATA_DIR
 set -eu
-work=$1 furlong=$2 setup=$3 script=$4
-rm -rf "$work" && mkdir -p "$work"
-"$setup" "$work/data"
-"$furlong" --headless --seed 1 --scene HorseStable --data-dir "$work/data" --script "$script"
+data=$1
 
 fail() {
   echo "$1" >&2
   exit 1
 }
-horses="$work/data/PlayerData/HorsesData"
-index="$work/data/PlayerData/OwnedHorses/OwnedHorses.txt"
-prefs="$work/data/prefs.json"
+horses="$data/PlayerData/HorsesData"
+index="$data/PlayerData/OwnedHorses/OwnedHorses.txt"
+prefs="$data/prefs.json"
 [ "$(ls "$horses")" = "$(printf 'Horse1.txt\nHorse2.txt\nHorse3.txt')" ] ||
   fail "expected the files of the stallion, the mare and the foal, found: $(ls "$horses")"
 grep -aq '"ownedHorseIds":\[1,2,3\]' "$index" || fail "$index does not own exactly horses 1 to 3"
