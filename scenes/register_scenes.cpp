@@ -1,5 +1,7 @@
 #include "scenes/register_scenes.h"
 
+#include <array>
+
 #include "scenes/ads_test_scene.h"
 #include "scenes/controls_demo_scene.h"
 #include "scenes/derby_scene.h"
@@ -11,16 +13,34 @@
 #include "scenes/splash_scene.h"
 
 namespace scenes {
+namespace {
+
+struct NamedBuilder {
+  const char* name;
+  void (*build)(engine::Scene&);
+};
+
+constexpr std::array<NamedBuilder, 8> kScenes{{
+    {kSplash, BuildSplash},
+    {kMainMenu, BuildMainMenu},
+    {kModeSelection, BuildModeSelection},
+    {kHorseStable, BuildHorseStable},
+    {kDerby, BuildDerby},
+    {kGameplay, BuildGameplay},
+    {kControlsDemo, BuildControlsDemo},
+    {kAdsTest, BuildAdsTest},
+}};
+
+}  // namespace
 
 void RegisterAllScenes(engine::World& world) {
-  world.RegisterScene(kControlsDemo, BuildControlsDemo);
-  world.RegisterScene(kSplash, BuildSplash);
-  world.RegisterScene(kMainMenu, BuildMainMenu);
-  world.RegisterScene(kModeSelection, BuildModeSelection);
-  world.RegisterScene(kDerby, BuildDerby);
-  world.RegisterScene(kHorseStable, BuildHorseStable);
-  world.RegisterScene(kGameplay, BuildGameplay);
-  world.RegisterScene(kAdsTest, BuildAdsTest);
+  for (const NamedBuilder& scene : kScenes) world.RegisterScene(scene.name, scene.build);
+}
+
+std::vector<std::string_view> SceneNames() {
+  std::vector<std::string_view> names;
+  for (const NamedBuilder& scene : kScenes) names.emplace_back(scene.name);
+  return names;
 }
 
 }  // namespace scenes
