@@ -8,16 +8,13 @@
 
 #include "engine/files.h"
 #include "engine/image.h"
+#include "engine/math.h"
+#include "engine/ui.h"
 
 namespace {
 
-struct Colour {
-  float r, g, b, a;
-};
-
-struct Point {
-  float x, y;
-};
+using engine::Color;
+using engine::Vec2;
 
 constexpr int kSamplesPerSide = 4;
 constexpr float kPi = 3.14159265f;
@@ -25,20 +22,20 @@ constexpr float kPi = 3.14159265f;
 // The tile, in a unit square with y going down.
 constexpr float kTileMargin = 0.06f;
 constexpr float kTileCorner = 0.2f;
-constexpr Colour kTurfTop{0.33f, 0.67f, 0.37f, 1};
-constexpr Colour kTurfBottom{0.17f, 0.44f, 0.24f, 1};
-constexpr Colour kTileEdge{0.1f, 0.3f, 0.16f, 1};
+constexpr Color kTurfTop{0.33f, 0.67f, 0.37f, 1};
+constexpr Color kTurfBottom{0.17f, 0.44f, 0.24f, 1};
+constexpr Color kTileEdge{0.1f, 0.3f, 0.16f, 1};
 constexpr float kTileEdgeWidth = 0.025f;
 
 // The horseshoe: an arc with rounded heels, open towards the bottom.
-constexpr Point kShoeCentre{0.5f, 0.47f};
+constexpr Vec2 kShoeCentre{0.5f, 0.47f};
 constexpr float kShoeRadius = 0.25f;
 constexpr float kShoeHalfWidth = 0.085f;
 constexpr float kShoeGap = 38 * kPi / 180;  // half the opening, from straight down
-constexpr Colour kGoldDark{0.72f, 0.52f, 0.16f, 1};
-constexpr Colour kGoldLight{1.0f, 0.86f, 0.42f, 1};
-constexpr Point kShadowOffset{0.012f, 0.022f};
-constexpr Colour kShadow{0, 0, 0, 0.35f};
+constexpr Color kGoldDark{0.72f, 0.52f, 0.16f, 1};
+constexpr Color kGoldLight{1.0f, 0.86f, 0.42f, 1};
+constexpr Vec2 kShadowOffset{0.012f, 0.022f};
+constexpr Color kShadow{0, 0, 0, 0.35f};
 
 // Nail holes, only where a size has the pixels for them.
 constexpr int kSmallestWithNails = 48;
@@ -46,19 +43,19 @@ constexpr int kNailsPerSide = 3;
 constexpr float kNailRadius = 0.022f;
 constexpr float kFirstNail = 62 * kPi / 180;
 constexpr float kNailSpacing = 34 * kPi / 180;
-constexpr Colour kNail{0.36f, 0.24f, 0.07f, 1};
+constexpr Color kNail{0.36f, 0.24f, 0.07f, 1};
 
-float Length(Point p) {
-  return std::sqrt(p.x * p.x + p.y * p.y);
+float Length(Vec2 v) {
+  return std::sqrt(v.x * v.x + v.y * v.y);
 }
 
-Colour Mix(Colour a, Colour b, float t) {
+Color Mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
           a.a + (b.a - a.a) * t};
 }
 
 // Paints colour over what is there, both with straight alpha.
-Colour Over(Colour below, Colour above) {
+Color Over(Color below, Color above) {
   const float alpha = above.a + below.a * (1 - above.a);
   if (alpha <= 0) return {0, 0, 0, 0};
   const auto channel = [&](float top, float bottom) {
@@ -68,7 +65,7 @@ Colour Over(Colour below, Colour above) {
 }
 
 // Signed distance to a rounded square filling the unit square less the margin.
-float TileDistance(Point p) {
+float TileDistance(Vec2 p) {
   const float half = 0.5f - kTileMargin - kTileCorner;
   const float dx = std::max(std::abs(p.x - 0.5f) - half, 0.0f);
   const float dy = std::max(std::abs(p.y - 0.5f) - half, 0.0f);
@@ -76,32 +73,31 @@ float TileDistance(Point p) {
 }
 
 // Signed distance to the horseshoe, relative to its centre.
-float ShoeDistance(Point p) {
-  const Point mirrored{std::abs(p.x), p.y};
+float ShoeDistance(Vec2 p) {
+  const Vec2 mirrored{std::abs(p.x), p.y};
   const float fromDown = std::atan2(mirrored.x, mirrored.y);
   if (fromDown >= kShoeGap) return std::abs(Length(mirrored) - kShoeRadius) - kShoeHalfWidth;
-  const Point heel{kShoeRadius * std::sin(kShoeGap), kShoeRadius * std::cos(kShoeGap)};
-  return Length({mirrored.x - heel.x, mirrored.y - heel.y}) - kShoeHalfWidth;
+  const Vec2 heel{kShoeRadius * std::sin(kShoeGap), kShoeRadius * std::cos(kShoeGap)};
+  return Length(mirrored - heel) - kShoeHalfWidth;
 }
 
-bool OnNail(Point p) {
-  const Point mirrored{std::abs(p.x), p.y};
+bool OnNail(Vec2 p) {
+  const Vec2 mirrored{std::abs(p.x), p.y};
   for (int i = 0; i < kNailsPerSide; ++i) {
     const float angle = kFirstNail + kNailSpacing * static_cast<float>(i);
-    const Point nail{kShoeRadius * std::sin(angle), kShoeRadius * std::cos(angle)};
-    if (Length({mirrored.x - nail.x, mirrored.y - nail.y}) < kNailRadius) return true;
+    const Vec2 nail{kShoeRadius * std::sin(angle), kShoeRadius * std::cos(angle)};
+    if (Length(mirrored - nail) < kNailRadius) return true;
   }
   return false;
 }
 
-Colour Sample(Point p, bool nails) {
-  Colour colour{0, 0, 0, 0};
+Color Sample(Vec2 p, bool nails) {
+  Color colour{0, 0, 0, 0};
   const float tile = TileDistance(p);
   if (tile > 0) return colour;
   colour = tile > -kTileEdgeWidth ? kTileEdge : Mix(kTurfTop, kTurfBottom, p.y);
-  const Point shoe{p.x - kShoeCentre.x, p.y - kShoeCentre.y};
-  if (ShoeDistance({shoe.x - kShadowOffset.x, shoe.y - kShadowOffset.y}) < 0)
-    colour = Over(colour, kShadow);
+  const Vec2 shoe = p - kShoeCentre;
+  if (ShoeDistance(shoe - kShadowOffset) < 0) colour = Over(colour, kShadow);
   const float shoeDistance = ShoeDistance(shoe);
   if (shoeDistance >= 0) return colour;
   if (nails && OnNail(shoe)) return kNail;
@@ -116,12 +112,12 @@ engine::ImageData Draw(int size) {
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       // Averaged with premultiplied alpha, so that edges over transparency stay clean.
-      Colour sum{0, 0, 0, 0};
+      Color sum{0, 0, 0, 0};
       for (int sy = 0; sy < kSamplesPerSide; ++sy) {
         for (int sx = 0; sx < kSamplesPerSide; ++sx) {
-          const Point p{(static_cast<float>(x) + (sx + 0.5f) / kSamplesPerSide) / size,
-                        (static_cast<float>(y) + (sy + 0.5f) / kSamplesPerSide) / size};
-          const Colour c = Sample(p, nails);
+          const Vec2 p{(static_cast<float>(x) + (sx + 0.5f) / kSamplesPerSide) / size,
+                       (static_cast<float>(y) + (sy + 0.5f) / kSamplesPerSide) / size};
+          const Color c = Sample(p, nails);
           sum = {sum.r + c.r * c.a, sum.g + c.g * c.a, sum.b + c.b * c.a, sum.a + c.a};
         }
       }
