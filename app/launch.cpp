@@ -5,6 +5,7 @@
 #include "app/run_control.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "game/content_path.h"
 #include "game/scene_names.h"
 #include "scenes/register_scenes.h"
 
@@ -21,6 +22,13 @@ uint64_t ChooseSeed(const Options& options) {
   return seed;
 }
 
+std::string ListOfScenes() {
+  std::string list;
+  for (const std::string_view name : scenes::SceneNames())
+    list += (list.empty() ? "" : ", ") + std::string(name);
+  return list;
+}
+
 }  // namespace
 
 std::optional<Refusal> CheckDataFolder(const std::filesystem::path& folder) {
@@ -30,6 +38,9 @@ std::optional<Refusal> CheckDataFolder(const std::filesystem::path& folder) {
 
 std::variant<Game, Refusal> Launch(const Options& options,
                                    const std::filesystem::path& dataFolder) {
+  if (const auto content = furlong::ContentFolder(); !engine::DirectoryExists(content))
+    return Refusal{kExitRefused, "furlong: cannot find the game's content in " + content.string() +
+                                     "; set FURLONG_CONTENT_DIR to its folder"};
   Game game;
   if (options.script) {
     const auto text =
@@ -46,7 +57,8 @@ std::variant<Game, Refusal> Launch(const Options& options,
   scenes::RegisterAllScenes(*game.world);
   const std::string scene = options.scene.value_or(kStartScene);
   if (!game.world->HasScene(scene))
-    return Refusal{kExitRefused, "furlong: there is no scene named '" + scene + "'"};
+    return Refusal{kExitRefused, "furlong: there is no scene named '" + scene +
+                                     "'; the scenes are " + ListOfScenes()};
   game.world->LoadScene(scene);
   if (!game.world->sceneLoadError().empty())
     return Refusal{kExitRefused, "furlong: " + game.world->sceneLoadError()};

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "app/quoted.h"
+#include "app/window_keys.h"
 
 namespace app {
 namespace {
@@ -40,6 +41,15 @@ std::string SetValue(Options& options, std::string_view flag, std::string_view v
   return {};
 }
 
+std::string KeyLine(std::string_view key, std::string_view does) {
+  constexpr size_t kColumn = 22;
+  std::string line(2, ' ');
+  line += key;
+  line.resize(std::max(line.size() + 1, kColumn), ' ');
+  line += does;
+  return line + "\n";
+}
+
 }  // namespace
 
 ParsedOptions ParseOptions(std::span<const std::string_view> args) {
@@ -53,6 +63,8 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       options.headless = true;
     } else if (arg == "--help") {
       options.help = true;
+    } else if (arg == "--version") {
+      options.version = true;
     } else if (std::ranges::find(kValueFlags, flag) == kValueFlags.end()) {
       parsed.error = "unknown argument " + Quoted(arg);
     } else if (equals != std::string_view::npos) {
@@ -66,15 +78,29 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   return parsed;
 }
 
-std::string Usage() {
-  return "usage: furlong [options]\n"
-         "  --headless        run without a window, at 1/60 s a frame, as fast as possible\n"
-         "  --script FILE     run the commands in FILE, then quit\n"
-         "  --scene NAME      start in the scene NAME\n"
-         "  --data-dir DIR    keep saves and settings in DIR\n"
-         "  --seed N          seed the random source with N\n"
-         "  --frames N        quit after N frames\n"
-         "  --help            show this text\n";
+std::string Usage(std::span<const std::string_view> sceneNames,
+                  const std::filesystem::path& dataFolder) {
+  std::string text =
+      "usage: furlong [options]\n"
+      "  --headless        run without a window, at 1/60 s a frame, as fast as possible\n"
+      "  --script FILE     run the commands in FILE, then quit\n"
+      "  --scene NAME      start in the scene NAME\n"
+      "  --data-dir DIR    keep saves and settings in DIR\n"
+      "  --seed N          seed the random source with N\n"
+      "  --frames N        quit after N frames\n"
+      "  --version         print the version\n"
+      "  --help            show this text\n"
+      "\nscenes:";
+  for (const std::string_view name : sceneNames) {
+    text += ' ';
+    text += name;
+  }
+  text += "\n\nwindow keys:\n" + KeyLine("left mouse button", "press what is under the pointer");
+  for (const WindowKey& key : kWindowKeys) text += KeyLine(key.name, key.does);
+  text += "\nsaves and settings (this run): " + dataFolder.string() +
+          "\n  set by --data-dir, else FURLONG_DATA_DIR, else $XDG_DATA_HOME/furlong, else "
+          "~/.local/share/furlong\n";
+  return text;
 }
 
 }  // namespace app

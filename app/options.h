@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -13,6 +14,7 @@ namespace app {
 struct Options {
   bool headless = false;
   bool help = false;
+  bool version = false;
   std::optional<std::string> dataDir;
   std::optional<uint64_t> seed;
   std::optional<std::string> scene;
@@ -29,7 +31,9 @@ struct ParsedOptions {
 // next argument or after '='.
 ParsedOptions ParseOptions(std::span<const std::string_view> args);
 
-// The text --help prints.
-std::string Usage();
+// The text --help prints: the flags, the scenes --scene takes, the window's keys, and the data
+// folder this run would keep its saves in.
+std::string Usage(std::span<const std::string_view> sceneNames,
+                  const std::filesystem::path& dataFolder);
 
 }  // namespace app

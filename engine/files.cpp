@@ -115,4 +115,10 @@ bool IsWritableFolder(const fs::path& path) {
   return ::access(path.c_str(), W_OK | X_OK) == 0;
 }
 
+fs::path ProgramFolder() {
+  std::error_code ec;
+  const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : program.parent_path();
+}
+
 }  // namespace engine

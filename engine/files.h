@@ -28,5 +28,7 @@ bool CreateDirectories(const fs::path& path);
 bool DeleteFile(const fs::path& path);
 // True when a file can be created in the folder (the folder is created first).
 bool IsWritableFolder(const fs::path& path);
+// The folder that holds the running program; empty when the system cannot tell.
+fs::path ProgramFolder();
 
 }  // namespace engine

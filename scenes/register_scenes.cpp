@@ -1,5 +1,7 @@
 #include "scenes/register_scenes.h"
 
+#include <array>
+
 #include "game/scene_names.h"
 #include "scenes/ads_test_scene.h"
 #include "scenes/controls_demo_scene.h"
@@ -11,16 +13,34 @@
 #include "scenes/splash_scene.h"
 
 namespace scenes {
+namespace {
+
+struct NamedBuilder {
+  const char* name;
+  void (*build)(engine::Scene&);
+};
+
+constexpr std::array<NamedBuilder, 8> kScenes{{
+    {furlong::scene::kSplash, BuildSplash},
+    {furlong::scene::kMainMenu, BuildMainMenu},
+    {furlong::scene::kModeSelection, BuildModeSelection},
+    {furlong::scene::kHorseStable, BuildHorseStable},
+    {furlong::scene::kDerby, BuildDerby},
+    {furlong::scene::kGameplay, BuildGameplay},
+    {furlong::scene::kControlsDemo, BuildControlsDemo},
+    {furlong::scene::kAdsTest, BuildAdsTest},
+}};
+
+}  // namespace
 
 void RegisterAllScenes(engine::World& world) {
-  world.RegisterScene(furlong::scene::kControlsDemo, BuildControlsDemo);
-  world.RegisterScene(furlong::scene::kSplash, BuildSplash);
-  world.RegisterScene(furlong::scene::kMainMenu, BuildMainMenu);
-  world.RegisterScene(furlong::scene::kModeSelection, BuildModeSelection);
-  world.RegisterScene(furlong::scene::kDerby, BuildDerby);
-  world.RegisterScene(furlong::scene::kHorseStable, BuildHorseStable);
-  world.RegisterScene(furlong::scene::kGameplay, BuildGameplay);
-  world.RegisterScene(furlong::scene::kAdsTest, BuildAdsTest);
+  for (const NamedBuilder& scene : kScenes) world.RegisterScene(scene.name, scene.build);
+}
+
+std::vector<std::string_view> SceneNames() {
+  std::vector<std::string_view> names;
+  for (const NamedBuilder& scene : kScenes) names.emplace_back(scene.name);
+  return names;
 }
 
 }  // namespace scenes

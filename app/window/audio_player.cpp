@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/app_log.h"
 #include "app/clip_store.h"
 #include "engine/log.h"
 
@@ -28,10 +29,15 @@ class DeviceLock {
 }  // namespace
 
 AudioPlayer::AudioPlayer(std::filesystem::path dataFolder) : _dataFolder(std::move(dataFolder)) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    engine::Log(std::string("No sound device (") + SDL_GetError() + "); the game runs silent");
-    return;
-  }
+  if (const auto problem = OpenDevice())
+    engine::Log("No sound device (" + *problem + "); the game runs silent");
+}
+
+std::optional<std::string> AudioPlayer::OpenDevice() {
+  // ALSA and PulseAudio print pages of their own while SDL tries them; the one line above says
+  // what a player needs to know.
+  const StderrToLog quiet(_dataFolder);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string(SDL_GetError());
   SDL_AudioSpec wanted{};
   wanted.freq = kFrequency;
   wanted.format = AUDIO_F32SYS;
@@ -41,11 +47,12 @@ AudioPlayer::AudioPlayer(std::filesystem::path dataFolder) : _dataFolder(std::mo
   wanted.userdata = this;
   _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &_spec, 0);
   if (_device == 0) {
-    engine::Log(std::string("No sound device (") + SDL_GetError() + "); the game runs silent");
+    std::string problem = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    return problem;
   }
   SDL_PauseAudioDevice(_device, 0);
+  return std::nullopt;
 }
 
 AudioPlayer::~AudioPlayer() {

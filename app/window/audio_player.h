@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ class AudioPlayer {
     bool seen = false;
   };
 
+  // Opens and starts the sound device; nothing when it plays, otherwise why not.
+  std::optional<std::string> OpenDevice();
   static void MixCallback(void* self, Uint8* stream, int length);
   void Mix(float* out, size_t count);
   Samples Clip(const std::string& name);

@@ -21,6 +21,7 @@
 #include "app/window/race_painter.h"
 #include "app/window/sdl_context.h"
 #include "app/window/ui_painter.h"
+#include "app/window_keys.h"
 
 namespace app {
 namespace {
@@ -99,22 +100,10 @@ class WindowView : public ScriptHost {
 };
 
 std::optional<RaceKey> RaceKeyOf(SDL_Keycode key) {
-  switch (key) {
-    case SDLK_LEFT:
-      return RaceKey::Left;
-    case SDLK_RIGHT:
-      return RaceKey::Right;
-    case SDLK_SPACE:
-      return RaceKey::Sprint;
-    case SDLK_DOWN:
-      return RaceKey::SlowDown;
-    case SDLK_b:
-      return RaceKey::LookBack;
-    case SDLK_ESCAPE:
-      return RaceKey::Pause;
-    default:
-      return std::nullopt;
-  }
+  for (const WindowKey& windowKey : kWindowKeys)
+    if (windowKey.raceKey && SDL_GetKeyFromName(std::string(windowKey.name).c_str()) == key)
+      return windowKey.raceKey;
+  return std::nullopt;
 }
 
 // Hands window events to the world: pointer input through the UiPointer, the race's keys,

@@ -5,7 +5,9 @@
 #include "app/launch.h"
 #include "app/run_control.h"
 #include "engine/log.h"
+#include "game/content_path.h"
 #include "game/scene_names.h"
+#include "scenes/register_scenes.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -57,7 +59,30 @@ TEST_F(Launch, RefusesAnUnknownScene) {
   const auto launched = Start(options);
   ASSERT_TRUE(std::holds_alternative<Refusal>(launched));
   EXPECT_EQ(std::get<Refusal>(launched).exitCode, app::kExitRefused);
-  EXPECT_EQ(std::get<Refusal>(launched).message, "furlong: there is no scene named 'Nowhere'");
+  EXPECT_EQ(std::get<Refusal>(launched).message,
+            "furlong: there is no scene named 'Nowhere'; the scenes are Splash, MainMenu, "
+            "ModeSelection, HorseStable, Derby, Gameplay, ControlsDemo, AdsTest");
+}
+
+TEST_F(Launch, EverySceneNameListedCanBeLoaded) {
+  for (const std::string_view name : scenes::SceneNames()) {
+    app::Options options;
+    options.scene = std::string(name);
+    EXPECT_TRUE(std::holds_alternative<Game>(Start(options))) << name;
+  }
+}
+
+TEST_F(Launch, RefusesWhenTheContentCannotBeFound) {
+  const auto missing = folder.Path() / "no-content";
+  const std::string shipped = furlong::ContentFolder().string();
+  setenv("FURLONG_CONTENT_DIR", missing.c_str(), 1);
+  const auto launched = Start({});
+  setenv("FURLONG_CONTENT_DIR", shipped.c_str(), 1);
+  ASSERT_TRUE(std::holds_alternative<Refusal>(launched));
+  EXPECT_EQ(std::get<Refusal>(launched).exitCode, app::kExitRefused);
+  EXPECT_EQ(std::get<Refusal>(launched).message, "furlong: cannot find the game's content in " +
+                                                     missing.string() +
+                                                     "; set FURLONG_CONTENT_DIR to its folder");
 }
 
 TEST_F(Launch, RefusesAScriptThatCannotBeRead) {

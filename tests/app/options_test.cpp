@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/window_keys.h"
 
 namespace {
 
@@ -72,11 +73,42 @@ TEST(Options, AbsentFlagsStayUnset) {
                options.frames);
 }
 
+TEST(Options, VersionIsAFlagOfItsOwn) {
+  const std::vector<std::string_view> args{"--version"};
+  const app::ParsedOptions parsed = ParseOptions(args);
+  EXPECT_EQ(parsed.error, "");
+  EXPECT_TRUE(parsed.options.version);
+  EXPECT_FALSE(parsed.options.help);
+}
+
 TEST(Options, UsageNamesEveryFlag) {
-  const std::string usage = app::Usage();
-  for (const char* flag :
-       {"--headless", "--script", "--scene", "--data-dir", "--seed", "--frames", "--help"})
+  const std::string usage = app::Usage({}, "data");
+  for (const char* flag : {"--headless", "--script", "--scene", "--data-dir", "--seed", "--frames",
+                           "--version", "--help"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
+}
+
+TEST(Options, UsageListsTheScenesGiven) {
+  const std::vector<std::string_view> scenes{"Splash", "Derby"};
+  EXPECT_NE(app::Usage(scenes, "data").find("\nscenes: Splash Derby\n"), std::string::npos);
+}
+
+TEST(Options, UsageListsEveryWindowKeyWithWhatItDoes) {
+  const std::string usage = app::Usage({}, "data");
+  EXPECT_NE(usage.find("  left mouse button   press what is under the pointer\n"),
+            std::string::npos);
+  for (const app::WindowKey& key : app::kWindowKeys) {
+    const std::string line = "  " + std::string(key.name);
+    const size_t at = usage.find("\n" + line + " ");
+    ASSERT_NE(at, std::string::npos) << key.name;
+    EXPECT_EQ(usage.substr(at + 23, key.does.size()), key.does) << key.name;
+  }
+}
+
+TEST(Options, UsageNamesThisRunsDataFolder) {
+  EXPECT_NE(app::Usage({}, "/home/rider/saves")
+                .find("saves and settings (this run): /home/rider/saves\n"),
+            std::string::npos);
 }
 
 }  // namespace

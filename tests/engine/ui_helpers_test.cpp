@@ -8,8 +8,8 @@ namespace {
 using UiHelpersTest = WorldTest;
 
 TEST_F(UiHelpersTest, SetShownTogglesAnObjectOrTheObjectOfAComponent) {
-  auto& panel = world->CreateObject("panel");
-  auto& button = world->CreateObject("button").AddComponent<engine::Button>();
+  auto& panel = world.CreateObject("panel");
+  auto& button = world.CreateObject("button").AddComponent<engine::Button>();
   engine::SetShown(engine::Ref<engine::GameObject>(panel), false);
   engine::SetShown(engine::Ref<engine::Button>(button), false);
   EXPECT_FALSE(panel.activeSelf());
@@ -21,13 +21,13 @@ TEST_F(UiHelpersTest, SetShownTogglesAnObjectOrTheObjectOfAComponent) {
 }
 
 TEST_F(UiHelpersTest, SetTextWritesTheLabel) {
-  auto& label = world->CreateObject("label").AddComponent<engine::Label>();
+  auto& label = world.CreateObject("label").AddComponent<engine::Label>();
   engine::SetText(engine::Ref<engine::Label>(label), "Level : 3");
   EXPECT_EQ(label.text, "Level : 3");
 }
 
 TEST_F(UiHelpersTest, BindLeavesTheOneHandler) {
-  auto& button = world->CreateObject("button").AddComponent<engine::Button>();
+  auto& button = world.CreateObject("button").AddComponent<engine::Button>();
   int old = 0, bound = 0;
   button.onClick.AddListener([&] { ++old; });
   engine::Bind(engine::Ref<engine::Button>(button), [&] { ++bound; });
@@ -38,15 +38,15 @@ TEST_F(UiHelpersTest, BindLeavesTheOneHandler) {
 
 // A reference the scene left empty, and one whose target was destroyed, are both skipped.
 TEST_F(UiHelpersTest, EmptyAndDestroyedReferencesAreSkipped) {
-  auto& label = world->CreateObject("label").AddComponent<engine::Label>();
-  auto& button = world->CreateObject("button").AddComponent<engine::Button>();
-  auto& panel = world->CreateObject("panel");
+  auto& label = world.CreateObject("label").AddComponent<engine::Label>();
+  auto& button = world.CreateObject("button").AddComponent<engine::Button>();
+  auto& panel = world.CreateObject("panel");
   const engine::Ref<engine::Label> goneLabel(label);
   const engine::Ref<engine::Button> goneButton(button);
   const engine::Ref<engine::GameObject> gonePanel(panel);
-  world->Destroy(label.gameObject());
-  world->Destroy(button.gameObject());
-  world->Destroy(panel);
+  world.Destroy(label.gameObject());
+  world.Destroy(button.gameObject());
+  world.Destroy(panel);
   ASSERT_FALSE(goneLabel);
   ASSERT_FALSE(goneButton);
   ASSERT_FALSE(gonePanel);
