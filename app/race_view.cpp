@@ -12,9 +12,12 @@
 #include "engine/render.h"
 #include "engine/ui_input.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/ui_kit_theme.h"
 
 namespace app {
 namespace {
+
+namespace theme = scenes::ui::theme;
 
 using engine::Color;
 using engine::Vec2;
@@ -40,12 +43,6 @@ constexpr float kStartLineDepth = 0.004f;
 constexpr int kFinishSquares = 16;
 constexpr float kFarthestRunner = 14;
 constexpr float kStridesPerSecond = 2.3f;
-
-constexpr Color kVerge{0.27f, 0.5f, 0.24f, 1};
-constexpr Color kRail{0.97f, 0.97f, 0.95f, 1};
-constexpr Color kPoleRed{0.85f, 0.16f, 0.14f, 1};
-constexpr Color kChequerDark{0.08f, 0.08f, 0.08f, 1};
-constexpr Color kChequerLight{0.98f, 0.98f, 0.98f, 1};
 
 engine::Quat Inverse(engine::Quat q) {
   return {-q.x, -q.y, -q.z, q.w};
@@ -198,7 +195,7 @@ void SeeTrack(RaceView& view, const Eye& eye, const engine::Path& path, float ha
           view, eye,
           {edge(a, side * halfWidth), edge(b, side * halfWidth),
            edge(b, side * (halfWidth + kVergeWidth)), edge(a, side * (halfWidth + kVergeWidth))},
-          kVerge);
+          theme::kVerge);
     }
     const int stripe = static_cast<int>(std::floor(a.distance / kStripeLength));
     const bool striped = stripe % 2 == 0;
@@ -211,7 +208,7 @@ void SeeTrack(RaceView& view, const Eye& eye, const engine::Path& path, float ha
       const auto railTo = eye.See(edge(b, side * halfWidth) + lift);
       if (railFrom && railTo)
         view.rails.push_back({railFrom->at, railTo->at,
-                              std::max(1.0f, 0.004f * eye.focal / railFrom->depth), kRail});
+                              std::max(1.0f, 0.004f * eye.focal / railFrom->depth), theme::kRail});
     }
   }
   if (here - kTrackBehind < 0 && here + kTrackAhead > 0) {
@@ -223,7 +220,7 @@ void SeeTrack(RaceView& view, const Eye& eye, const engine::Path& path, float ha
               start.centre + start.right * halfWidth + lift - along,
               start.centre + start.right * halfWidth + lift + along,
               start.centre - start.right * halfWidth + lift + along},
-             kRail);
+             theme::kRail);
   }
   for (const Section& s : sections) {
     if (s.distance < 0 || s.distance > length) continue;
@@ -231,9 +228,10 @@ void SeeTrack(RaceView& view, const Eye& eye, const engine::Path& path, float ha
     const bool pole = std::fmod(s.distance + kTrackStep / 2, kDistancePoleSpacing) < kTrackStep;
     for (const float side : {-1.0f, 1.0f}) {
       const Vec3 foot = s.centre + s.right * (side * halfWidth);
-      if (post) AddPole(view, eye, foot, kRailHeight, 0.003f, kRail, kRail);
+      if (post) AddPole(view, eye, foot, kRailHeight, 0.003f, theme::kRail, theme::kRail);
       if (pole && side < 0)
-        AddPole(view, eye, foot - s.right * 0.01f, kDistancePoleHeight, 0.005f, kRail, kPoleRed);
+        AddPole(view, eye, foot - s.right * 0.01f, kDistancePoleHeight, 0.005f, theme::kRail,
+                theme::kPoleRed);
     }
   }
 }
@@ -255,12 +253,12 @@ void SeeFinish(RaceView& view, const Eye& eye, const engine::GameObject& line) {
       const Vec3 a = back + right * (-halfWidth + square * static_cast<float>(i));
       const Vec3 b = a + right * square;
       AddPatch(view, eye, {a, b, b + ahead * 2, a + ahead * 2},
-               (i + row) % 2 == 0 ? kChequerDark : kChequerLight);
+               (i + row) % 2 == 0 ? theme::kChequerDark : theme::kChequerLight);
     }
   }
   for (const float side : {-1.0f, 1.0f})
     AddPole(view, eye, line.WorldPosition() + right * (side * (halfWidth + 0.012f)),
-            kFinishPostHeight, 0.006f, kRail, kPoleRed);
+            kFinishPostHeight, 0.006f, theme::kRail, theme::kPoleRed);
 }
 
 bool SprintTrailShown(const engine::GameObject& racer) {

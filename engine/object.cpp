@@ -161,4 +161,8 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
   if (!_scene->_building) world().Dispatch([raw] { Lifecycle::Activate(*raw); });
 }
 
+std::string Indexed(std::string_view field, size_t index) {
+  return std::string(field).append("[").append(std::to_string(index)).append("]");
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -155,5 +156,8 @@ class GameObject : public Object {
   bool _activeInHierarchy = true;
   bool _destroyed = false;
 };
+
+// Name of element `index` of a list field, as scripts and tests find it: "field[index]", from 0.
+std::string Indexed(std::string_view field, size_t index);
 
 }  // namespace engine

@@ -58,6 +58,12 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
   _builders[std::move(name)] = std::move(builder);
 }
 
+std::vector<std::string> World::SceneNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, builder] : _builders) names.push_back(name);
+  return names;
+}
+
 void World::LoadScene(const std::string& name) {
   if (!HasScene(name)) {
     LogError("Scene '" + name + "' couldn't be loaded because it is not registered");

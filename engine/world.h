@@ -63,6 +63,8 @@ class World {
   // --- scenes ---
   void RegisterScene(std::string name, SceneBuilder builder);
   bool HasScene(const std::string& name) const { return _builders.contains(name); }
+  // The names of the registered scenes, in name order.
+  std::vector<std::string> SceneNames() const;
   // Replaces every loaded scene at the end of the frame (at once when no frame runs).
   // An unknown name logs an error and changes nothing.
   void LoadScene(const std::string& name);

@@ -7,10 +7,10 @@
 #include "game/services/ads/adds.h"
 #include "game/services/ads/ads_content.h"
 #include "game/services/ads/app_lovin_ads_manager.h"
+#include "game/services/ads/native_ads_manager.h"
 #include "game/services/promo/cross_promo_controller.h"
 #include "game/services/promo/ih_ads_manager.h"
 #include "game/services/promo/in_house.h"
-#include "game/services/ads/native_ads_manager.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -21,14 +21,12 @@ using furlong::services::CrossPromoController;
 using furlong::services::InHouse;
 using furlong::services::PromoUnitContent;
 
-constexpr engine::Color kAdPanel{0.14f, 0.16f, 0.22f, 0.97f};
-constexpr engine::Color kInstall{0.36f, 0.78f, 0.42f, 1};
 constexpr const char* kBannerText = "More games from the makers of Furlong";
 
 engine::Button& InstallButton(engine::Scene& scene, engine::GameObject& parent, std::string name,
                               engine::RectLayout layout) {
   auto& button = MakeButton(scene, &parent, std::move(name), layout, "Install");
-  button.colors.normal = kInstall;
+  button.colors.normal = theme::kInstallButton;
   return button;
 }
 
@@ -54,7 +52,7 @@ CrossPromoController& Banner(engine::Scene& scene, engine::GameObject& registry,
   auto& object = UnitObject(scene, registry, kind);
   auto& window =
       Panel(scene, &object, name + "Window",
-            AnchoredAt(0.5f, anchorY, 0, anchorY > 0 ? -45 : 45, 728, 90), kAdPanel, false);
+            AnchoredAt(0.5f, anchorY, 0, anchorY > 0 ? -45 : 45, 728, 90), theme::kAdPanel, false);
   auto& unit = Unit(object, kind, content, window);
   unit.PromoImage = &Picture(scene, &window, name + "Image", TopLeft(8, 8, 74, 74), "");
   Text(scene, &window, name + "Text", TopLeft(96, 8, 440, 74), kBannerText, 24, theme::kLightText,
@@ -69,7 +67,8 @@ CrossPromoController& FullScreen(engine::Scene& scene, engine::GameObject& regis
   const std::string name(furlong::services::InHouseName(kind));
   auto& object = UnitObject(scene, registry, kind);
   auto& window = Panel(scene, &object, name + "Window", Fill(), theme::kDimmer, true);
-  auto& card = Panel(scene, &window, name + "Card", Centered(0, 0, 640, 470), kAdPanel, true);
+  auto& card =
+      Panel(scene, &window, name + "Card", Centered(0, 0, 640, 470), theme::kAdPanel, true);
   auto& unit = Unit(object, kind, content, window);
   Text(scene, &card, name + "Heading", TopLeft(0, 20, 640, 50), heading, 34, theme::kLightText);
   unit.PromoImage = &Picture(scene, &card, name + "Image", Centered(0, -10, 220, 220), "");
@@ -85,8 +84,8 @@ CrossPromoController& FullScreen(engine::Scene& scene, engine::GameObject& regis
 CrossPromoController& NativeCard(engine::Scene& scene, engine::GameObject& registry,
                                  const PromoUnitContent& content) {
   auto& object = UnitObject(scene, registry, InHouse::Native);
-  auto& window =
-      Panel(scene, &object, "NativeWindow", AnchoredAt(0, 0.5f, 170, 0, 300, 250), kAdPanel, true);
+  auto& window = Panel(scene, &object, "NativeWindow", AnchoredAt(0, 0.5f, 170, 0, 300, 250),
+                       theme::kAdPanel, true);
   auto& unit = Unit(object, InHouse::Native, content, window);
   Text(scene, &window, "NativeHeading", TopLeft(0, 8, 300, 30), "Sponsored", 20, theme::kLightText);
   unit.PromoImage = &Picture(scene, &window, "NativeImage", Centered(0, -10, 120, 120), "");

@@ -8,6 +8,7 @@
 #include "engine/render.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "scenes/ui_kit.h"
 
 namespace scenes {
 namespace {
@@ -19,7 +20,7 @@ using engine::Image;
 using engine::Label;
 using engine::Ref;
 using engine::Scene;
-using engine::Vec2;
+using namespace ui;
 
 struct Coat {
   const char* texture;
@@ -36,10 +37,6 @@ constexpr std::array<Coat, 4> kCoats{{
 constexpr const char* kMaskTexture = "demo_mask";
 constexpr const char* kClicksPref = "demoClicks";
 constexpr float kVolumeStep = 0.25f;
-
-constexpr Color kCardColor{0.13f, 0.16f, 0.22f, 0.92f};
-constexpr Color kLightText{0.95f, 0.95f, 0.95f, 1};
-constexpr Color kDarkText{0.08f, 0.1f, 0.14f, 1};
 
 // Wires the demo's buttons; every handler only changes what the scene shows.
 class ControlsDemoController : public engine::Component {
@@ -90,43 +87,6 @@ class ControlsDemoController : public engine::Component {
   size_t _coat = 0;
 };
 
-engine::RectLayout TopLeft(Vec2 position, Vec2 size) {
-  return {{0, 0}, {0, 0}, {0, 0}, position, size};
-}
-
-GameObject& AddRect(Scene& scene, std::string name, GameObject* parent,
-                    const engine::RectLayout& layout) {
-  GameObject& object = scene.CreateObject(std::move(name), parent);
-  object.AddComponent<engine::UiRect>().layout = layout;
-  return object;
-}
-
-Image& AddImage(Scene& scene, std::string name, GameObject* parent,
-                const engine::RectLayout& layout, Color color, bool blocksInput = false) {
-  Image& image = AddRect(scene, std::move(name), parent, layout).AddComponent<Image>();
-  image.color = color;
-  image.raycastTarget = blocksInput;
-  return image;
-}
-
-Label& AddLabel(Scene& scene, std::string name, GameObject* parent,
-                const engine::RectLayout& layout, std::string text, Color color,
-                float fontSize = 22, engine::TextAlign align = engine::TextAlign::Left) {
-  Label& label = AddRect(scene, std::move(name), parent, layout).AddComponent<Label>();
-  label.text = std::move(text);
-  label.color = color;
-  label.fontSize = fontSize;
-  label.align = align;
-  return label;
-}
-
-Button& AddButton(Scene& scene, std::string name, GameObject* parent,
-                  const engine::RectLayout& layout, std::string caption) {
-  Button& button = AddRect(scene, std::move(name), parent, layout).AddComponent<Button>();
-  button.caption = std::move(caption);
-  return button;
-}
-
 std::shared_ptr<engine::Material> MakeMaterial(std::string name, const char* mainTexture) {
   auto material = std::make_shared<engine::Material>();
   material->name = std::move(name);
@@ -160,76 +120,64 @@ void BuildHorse(Scene& scene, ControlsDemoController& demo) {
 }
 
 void BuildControlsCard(Scene& scene, ControlsDemoController& demo) {
-  auto& card = AddImage(scene, "controlsPanel", nullptr, TopLeft({32, 104}, {360, 568}), kCardColor)
-                   .gameObject();
-  const Vec2 buttonSize{200, 56};
-  auto row = [](int index) { return 24.0f + 72.0f * static_cast<float>(index); };
-  demo.countButton =
-      &AddButton(scene, "countButton", &card, TopLeft({24, row(0)}, buttonSize), "Click me");
-  demo.countLabel = &AddLabel(scene, "countLabel", &card, TopLeft({240, row(0)}, {104, 56}),
-                              "Clicks: 0", kLightText);
-  demo.holdButton =
-      &AddButton(scene, "holdButton", &card, TopLeft({24, row(1)}, buttonSize), "Hold me");
-  demo.holdLabel = &AddLabel(scene, "holdLabel", &card, TopLeft({240, row(1)}, {104, 56}),
-                             "Released", kLightText);
-  AddButton(scene, "disabledButton", &card, TopLeft({24, row(2)}, buttonSize), "Not available")
-      .interactable = false;
-  demo.openDialogButton = &AddButton(scene, "openDialogButton", &card,
-                                     TopLeft({24, row(3)}, buttonSize), "Open dialog");
-  demo.saveButton =
-      &AddButton(scene, "saveButton", &card, TopLeft({24, row(4)}, buttonSize), "Save clicks");
-  demo.coatButton =
-      &AddButton(scene, "coatButton", &card, TopLeft({24, row(5)}, buttonSize), "Next coat");
-  demo.quitButton =
-      &AddButton(scene, "quitButton", &card, TopLeft({24, row(6)}, buttonSize), "Quit");
+  auto& card =
+      Panel(scene, nullptr, "controlsPanel", TopLeft(32, 104, 360, 568), theme::kDemoCard, false);
+  const auto row = [](int index) { return 24.0f + 72.0f * static_cast<float>(index); };
+  const auto button = [&](const char* name, int index, const char* caption) -> Button& {
+    return MakeButton(scene, &card, name, TopLeft(24, row(index), 200, 56), caption);
+  };
+  const auto label = [&](const char* name, int index, const char* text) -> Label& {
+    return Text(scene, &card, name, TopLeft(240, row(index), 104, 56), text, 22, theme::kLightText,
+                engine::TextAlign::Left);
+  };
+  demo.countButton = &button("countButton", 0, "Click me");
+  demo.countLabel = &label("countLabel", 0, "Clicks: 0");
+  demo.holdButton = &button("holdButton", 1, "Hold me");
+  demo.holdLabel = &label("holdLabel", 1, "Released");
+  button("disabledButton", 2, "Not available").interactable = false;
+  demo.openDialogButton = &button("openDialogButton", 3, "Open dialog");
+  demo.saveButton = &button("saveButton", 4, "Save clicks");
+  demo.coatButton = &button("coatButton", 5, "Next coat");
+  demo.quitButton = &button("quitButton", 6, "Quit");
 }
 
 void BuildSettingsCard(Scene& scene, ControlsDemoController& demo) {
-  const engine::RectLayout cardLayout{{1, 0}, {1, 0}, {1, 0}, {-32, 104}, {360, 568}};
-  auto& card = AddImage(scene, "settingsPanel", nullptr, cardLayout, kCardColor).gameObject();
-  demo.volumeLabel =
-      &AddLabel(scene, "volumeLabel", &card, TopLeft({24, 20}, {312, 32}), "", kLightText);
-  auto& slider = AddRect(scene, "volumeSlider", &card, TopLeft({24, 60}, {312, 28}))
-                     .AddComponent<engine::Slider>();
-  engine::InitializeSlider(slider, 0, 1, 1);
-  demo.volumeSlider = &slider;
+  auto& card = Panel(scene, nullptr, "settingsPanel", Pinned(1, 0, -32, 104, 360, 568),
+                     theme::kDemoCard, false);
+  demo.volumeLabel = &Text(scene, &card, "volumeLabel", TopLeft(24, 20, 312, 32), "", 22,
+                           theme::kLightText, engine::TextAlign::Left);
+  demo.volumeSlider = &MakeSlider(scene, &card, "volumeSlider", TopLeft(24, 60, 312, 28), 0, 1, 1);
   demo.quieterButton =
-      &AddButton(scene, "quieterButton", &card, TopLeft({24, 104}, {148, 48}), "Quieter");
+      &MakeButton(scene, &card, "quieterButton", TopLeft(24, 104, 148, 48), "Quieter");
   demo.louderButton =
-      &AddButton(scene, "louderButton", &card, TopLeft({188, 104}, {148, 48}), "Louder");
+      &MakeButton(scene, &card, "louderButton", TopLeft(188, 104, 148, 48), "Louder");
 
-  demo.coatSwatch =
-      &AddImage(scene, "coatSwatch", &card, TopLeft({24, 176}, {64, 64}), {1, 1, 1, 1});
-  demo.coatLabel =
-      &AddLabel(scene, "coatLabel", &card, TopLeft({104, 176}, {232, 64}), "", kLightText, 26);
+  demo.coatSwatch = &Picture(scene, &card, "coatSwatch", TopLeft(24, 176, 64, 64), "");
+  demo.coatLabel = &Text(scene, &card, "coatLabel", TopLeft(104, 176, 232, 64), "", 26,
+                         theme::kLightText, engine::TextAlign::Left);
 
   auto& faded =
-      AddImage(scene, "fadedGroup", &card, TopLeft({24, 264}, {312, 132}), {0.95f, 0.85f, 0.45f, 1})
-          .gameObject();
+      Panel(scene, &card, "fadedGroup", TopLeft(24, 264, 312, 132), theme::kDemoFaded, false);
   faded.AddComponent<engine::Group>().alpha = 0.45f;
-  demo.fadedLabel = &AddLabel(scene, "fadedLabel", &faded, TopLeft({16, 8}, {280, 40}),
-                              "Group at 45% opacity", kDarkText, 20);
+  demo.fadedLabel = &Text(scene, &faded, "fadedLabel", TopLeft(16, 8, 280, 40),
+                          "Group at 45% opacity", 20, theme::kDemoText, engine::TextAlign::Left);
   demo.fadedButton =
-      &AddButton(scene, "fadedButton", &faded, TopLeft({16, 60}, {280, 56}), "Faded button");
+      &MakeButton(scene, &faded, "fadedButton", TopLeft(16, 60, 280, 56), "Faded button");
 
-  AddButton(scene, "coveredButton", &card, TopLeft({24, 440}, {312, 56}), "Under the glass");
-  auto& glass = AddImage(scene, "blockingPanel", &card, TopLeft({12, 420}, {336, 120}),
-                         {0.55f, 0.8f, 1.0f, 0.35f}, true)
-                    .gameObject();
-  AddLabel(scene, "blockingLabel", &glass, TopLeft({12, 86}, {312, 30}),
-           "A panel that blocks input", kLightText, 18, engine::TextAlign::Center);
+  MakeButton(scene, &card, "coveredButton", TopLeft(24, 440, 312, 56), "Under the glass");
+  auto& glass =
+      Panel(scene, &card, "blockingPanel", TopLeft(12, 420, 336, 120), theme::kDemoGlass, true);
+  Text(scene, &glass, "blockingLabel", TopLeft(12, 86, 312, 30), "A panel that blocks input", 18,
+       theme::kLightText);
 }
 
 void BuildDialog(Scene& scene, ControlsDemoController& demo) {
-  const engine::RectLayout fullCanvas{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
-  auto& dim =
-      AddImage(scene, "dialogPanel", nullptr, fullCanvas, {0, 0, 0, 0.55f}, true).gameObject();
-  const engine::RectLayout centred{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {520, 240}};
-  auto& box = AddImage(scene, "dialogBox", &dim, centred, {0.96f, 0.95f, 0.9f, 1}).gameObject();
-  AddLabel(scene, "dialogLabel", &box, TopLeft({24, 24}, {472, 100}),
-           "This panel blocks every click beneath it.", kDarkText, 26, engine::TextAlign::Center);
+  auto& dim = Panel(scene, nullptr, "dialogPanel", Fill(), theme::kDimmer, true);
+  auto& box = Panel(scene, &dim, "dialogBox", Centered(0, 0, 520, 240), theme::kDemoDialog, false);
+  Text(scene, &box, "dialogLabel", TopLeft(24, 24, 472, 100),
+       "This panel blocks every click beneath it.", 26, theme::kDemoText);
   demo.closeDialogButton =
-      &AddButton(scene, "closeDialogButton", &box, TopLeft({160, 152}, {200, 56}), "Close");
+      &MakeButton(scene, &box, "closeDialogButton", TopLeft(160, 152, 200, 56), "Close");
   demo.dialogPanel = &dim;
   dim.SetActive(false);
 }
@@ -240,8 +188,8 @@ void BuildControlsDemo(Scene& scene) {
   RegisterTextures(scene.world().textures());
   auto& demo = scene.CreateObject("controlsDemo").AddComponent<ControlsDemoController>();
 
-  AddLabel(scene, "titleLabel", nullptr, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {900, 56}},
-           "Furlong controls", kDarkText, 40, engine::TextAlign::Center);
+  Text(scene, nullptr, "titleLabel", Pinned(0.5f, 0, 0, 24, 900, 56), "Furlong controls", 40,
+       theme::kDemoText);
   BuildHorse(scene, demo);
   BuildControlsCard(scene, demo);
   BuildSettingsCard(scene, demo);

@@ -6,7 +6,6 @@
 #include "game/content_path.h"
 #include "game/frontend/daily_rewards_content.h"
 #include "game/frontend/reward_manager.h"
-#include "scenes/meadow_backdrop.h"
 #include "scenes/prize_wheel_panel.h"
 #include "scenes/ui_kit.h"
 
@@ -18,14 +17,6 @@ using engine::sdk::DailyRewardDay;
 using engine::sdk::DailyRewards;
 using furlong::frontend::RewardManager;
 using namespace ui;
-
-constexpr engine::Color kCard{0.96f, 0.93f, 0.85f, 1};
-constexpr engine::Color kDay{1, 0.99f, 0.95f, 1};
-constexpr engine::Color kBigDay{1, 0.93f, 0.72f, 1};
-constexpr engine::Color kClaimedShade{0.2f, 0.45f, 0.25f, 0.55f};
-constexpr engine::Color kClaimColour{0.55f, 0.82f, 0.45f, 1};
-constexpr engine::Color kPlainColour{0.95f, 0.93f, 0.86f, 1};
-constexpr engine::Color kBadgeColour{0.86f, 0.16f, 0.16f, 1};
 
 constexpr float kDayWidth = 160;
 constexpr float kDayHeight = 170;
@@ -47,23 +38,23 @@ engine::Rect DayPlace(size_t day, size_t dayCount) {
 
 DailyRewardDay BuildDay(engine::Scene& scene, engine::GameObject& card, size_t day, size_t dayCount,
                         const DailyPrize& prize) {
-  const std::string name = "rewardDay" + std::to_string(day + 1);
   const engine::Rect place = DayPlace(day, dayCount);
   DailyRewardDay view;
   // The frame lies behind the day's card and shows round it.
-  view.readyMark = &Panel(scene, &card, name + "Ready",
+  view.readyMark = &Panel(scene, &card, Indexed("readyMarks", day),
                           TopLeft(place.x - 7, place.y - 7, place.width + 14, place.height + 14),
                           theme::kPointer, false);
-  auto& box = Panel(scene, &card, name, TopLeft(place.x, place.y, place.width, place.height),
-                    day + 1 == dayCount ? kBigDay : kDay, false);
-  Text(scene, &box, name + "Title", TopLeft(0, 8, place.width, 30),
+  auto& box = Panel(scene, &card, Indexed("dayCards", day),
+                    TopLeft(place.x, place.y, place.width, place.height),
+                    day + 1 == dayCount ? theme::kBigDay : theme::kDay, false);
+  Text(scene, &box, Indexed("dayTitle", day), TopLeft(0, 8, place.width, 30),
        "Day " + std::to_string(day + 1), 24);
-  Text(scene, &box, name + "Amount", TopLeft(0, 42, place.width, 50), std::to_string(prize.reward),
-       40, theme::kAccent);
-  Text(scene, &box, name + "Unit", TopLeft(0, 92, place.width, 30), prize.unit, 22);
-  view.claimedMark = &Panel(scene, &box, name + "Claimed", TopLeft(0, 0, place.width, place.height),
-                            kClaimedShade, false);
-  view.state = &Text(scene, &box, name + "State", TopLeft(0, 128, place.width, 34), "", 22);
+  Text(scene, &box, Indexed("dayAmount", day), TopLeft(0, 42, place.width, 50),
+       std::to_string(prize.reward), 40, theme::kAccent);
+  Text(scene, &box, Indexed("dayUnit", day), TopLeft(0, 92, place.width, 30), prize.unit, 22);
+  view.claimedMark = &Panel(scene, &box, Indexed("claimedMarks", day),
+                            TopLeft(0, 0, place.width, place.height), theme::kClaimedShade, false);
+  view.state = &Text(scene, &box, Indexed("states", day), TopLeft(0, 128, place.width, 34), "", 22);
   return view;
 }
 
@@ -76,13 +67,14 @@ void BuildCalendar(engine::Scene& scene, engine::GameObject& card, DailyRewards&
       &Text(scene, &card, "rewardCountdownText", TopLeft(kCalendarLeft, 476, 688, 40), "", 26);
   calendar.claimButton =
       &ColouredButton(scene, &card, "claimRewardButton", TopLeft(kCalendarLeft + 204, 524, 280, 64),
-                      "Claim", kClaimColour);
+                      "Claim", theme::kSecondaryButton);
 }
 
 // A red dot with a 1 in the button's top-right corner.
 engine::GameObject& BuildBadge(engine::Scene& scene, engine::Button& button) {
   const engine::RectLayout corner{{1, 0}, {1, 0}, {0.5f, 0.5f}, {-4, 4}, {30, 30}};
-  auto& badge = Panel(scene, &button.gameObject(), "DailyRewardCount", corner, kBadgeColour, false);
+  auto& badge =
+      Panel(scene, &button.gameObject(), "DailyRewardCount", corner, theme::kAlert, false);
   Text(scene, &badge, "DailyRewardCountText", Fill(), "1", 20, theme::kLightText);
   badge.SetActive(false);
   return badge;
@@ -99,10 +91,11 @@ DailyRewards& BuildDailyRewardsPanel(engine::Scene& scene, engine::Button& openB
   manager.DailyRewardCount = &BuildBadge(scene, openButton);
 
   auto& dimmer = Panel(scene, nullptr, "dailyRewardsPanel", Fill(), theme::kDimmer, true);
-  auto& card = Panel(scene, &dimmer, "dailyRewardsCard", Centered(0, 0, 1180, 610), kCard, true);
+  auto& card =
+      Panel(scene, &dimmer, "dailyRewardsCard", Centered(0, 0, 1180, 610), theme::kCard, true);
   Text(scene, &card, "dailyRewardsTitle", TopLeft(kCalendarLeft, 20, 688, 60), "Daily Rewards", 44);
   calendar.closeButton = &ColouredButton(scene, &card, "dailyRewardsCloseButton",
-                                         TopLeft(1000, 20, 160, 56), "Close", kPlainColour);
+                                         TopLeft(1000, 20, 160, 56), "Close", theme::kPlainButton);
   BuildCalendar(scene, card, calendar);
   BuildPrizeWheel(scene, card, content);
   calendar.panel = &dimmer;

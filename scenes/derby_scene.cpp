@@ -22,68 +22,16 @@
 namespace scenes {
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::RectLayout;
 using engine::Scene;
 using furlong::derby::DerbySelection;
 using namespace ui;
 
-constexpr Color kWood{0.36f, 0.22f, 0.12f, 1};
-constexpr Color kDarkWood{0.22f, 0.13f, 0.07f, 1};
-constexpr Color kPill{0.16f, 0.1f, 0.06f, 0.85f};
-constexpr Color kGold{1.0f, 0.8f, 0.16f, 1};
-constexpr Color kStarSlot{0.45f, 0.38f, 0.28f, 0.35f};
-constexpr Color kRaceCard{0.99f, 0.92f, 0.74f, 1};
-constexpr Color kLockShade{0.14f, 0.11f, 0.09f, 0.8f};
-constexpr Color kTierLockShade{0.2f, 0.13f, 0.08f, 1};
-constexpr Color kCream{0.97f, 0.95f, 0.88f, 1};
-constexpr Color kCardFace{0.97f, 0.94f, 0.86f, 1};
-constexpr Color kStraw{0.72f, 0.58f, 0.34f, 1};
-constexpr Color kPlayColour{0.96f, 0.62f, 0.16f, 1};
-constexpr Color kStableColour{0.55f, 0.82f, 0.45f, 1};
-constexpr Color kGrass{0.33f, 0.57f, 0.27f, 1};
-constexpr Color kHintEdge{0.55f, 0.36f, 0.05f, 1};
-
-std::string Indexed(const std::string& field, size_t index) {
-  return field + "[" + std::to_string(index) + "]";
-}
-
-// A layout spanning fractions of the parent, as a grid cell does.
-RectLayout Fraction(float left, float top, float right, float bottom) {
-  return {{left, top}, {right, bottom}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
-}
-
-// A five-pointed star built from blocks, filling its box.
-GameObject& Star(Scene& scene, GameObject* parent, const std::string& name, RectLayout layout,
-                 Color colour) {
-  struct Block {
-    float left, top, right, bottom;
-  };
-  constexpr std::array<Block, 9> kBlocks{{
-      {0.42f, 0.0f, 0.58f, 0.2f},
-      {0.34f, 0.2f, 0.66f, 0.36f},
-      {0.0f, 0.36f, 1.0f, 0.5f},
-      {0.14f, 0.5f, 0.86f, 0.62f},
-      {0.24f, 0.62f, 0.76f, 0.74f},
-      {0.16f, 0.74f, 0.42f, 0.88f},
-      {0.58f, 0.74f, 0.84f, 0.88f},
-      {0.06f, 0.88f, 0.3f, 1.0f},
-      {0.7f, 0.88f, 0.94f, 1.0f},
-  }};
-  auto& star = Node(scene, parent, name, layout);
-  for (size_t i = 0; i < kBlocks.size(); ++i) {
-    const Block& block = kBlocks[i];
-    Panel(scene, &star, name + "Block" + std::to_string(i),
-          Fraction(block.left, block.top, block.right, block.bottom), colour, false);
-  }
-  return star;
-}
-
 // A paging button whose arrow is drawn larger than a caption.
 engine::Button& ArrowButton(Scene& scene, GameObject* parent, const std::string& name,
                             RectLayout layout, bool forward) {
-  auto& button = ColouredButton(scene, parent, name, layout, "", kCream);
+  auto& button = ColouredButton(scene, parent, name, layout, "", theme::kCream);
   Text(scene, &button.gameObject(), name + "Arrow", Fill(), forward ? "\u00BB" : "\u00AB", 56,
        theme::kText);
   return button;
@@ -91,19 +39,20 @@ engine::Button& ArrowButton(Scene& scene, GameObject* parent, const std::string&
 
 // The bar across the top that both panels share: back, title, stars and coins.
 void BuildTopBar(Scene& scene, DerbySelection& screen) {
-  auto& bar =
-      Panel(scene, nullptr, "topBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 84}}, kWood, true);
+  auto& bar = Panel(scene, nullptr, "topBar", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 84}},
+                    theme::kWood, true);
   Text(scene, &bar, "titleText", Fill(), "DERBY", 44, theme::kLightText);
   screen.backButton =
-      &ColouredButton(scene, &bar, "backButton", TopLeft(20, 12, 150, 60), "Back", kCream);
+      &ColouredButton(scene, &bar, "backButton", TopLeft(20, 12, 150, 60), "Back", theme::kCream);
 
-  auto& stars = Panel(scene, &bar, "totalStarsPill", Pinned(1, 0, -250, 14, 150, 56), kPill, false);
-  Star(scene, &stars, "totalStarsIcon", TopLeft(16, 13, 30, 30), kGold);
+  auto& stars =
+      Panel(scene, &bar, "totalStarsPill", Pinned(1, 0, -250, 14, 150, 56), theme::kPill, false);
+  Star(scene, &stars, "totalStarsIcon", TopLeft(16, 13, 30, 30), theme::kGold);
   screen.totalStarsText = &Text(scene, &stars, "totalStarsText", TopLeft(56, 0, 84, 56), "0", 30,
                                 theme::kLightText, engine::TextAlign::Left);
 
-  auto& coins = Panel(scene, &bar, "cashPill", Pinned(1, 0, -20, 14, 216, 56), kPill, false);
-  Text(scene, &coins, "cashLabel", TopLeft(14, 0, 80, 56), "Coins", 20, kGold,
+  auto& coins = Panel(scene, &bar, "cashPill", Pinned(1, 0, -20, 14, 216, 56), theme::kPill, false);
+  Text(scene, &coins, "cashLabel", TopLeft(14, 0, 80, 56), "Coins", 20, theme::kGold,
        engine::TextAlign::Left);
   screen.cashText = &Text(scene, &coins, "cashText", TopLeft(86, 0, 116, 56), "0", 30,
                           theme::kLightText, engine::TextAlign::Right);
@@ -118,13 +67,13 @@ void BuildTierHeader(Scene& scene, GameObject& card, DerbySelection& screen) {
       &Text(scene, &card, "tierHeadingText", TopLeft(120, 8, 900, 60), "", 44, theme::kText);
   screen.horseClassText =
       &Text(scene, &card, "horseClassText", TopLeft(120, 64, 900, 32), "", 24, theme::kAccent);
-  Star(scene, &card, "currentTierStarsIcon", TopLeft(506, 102, 28, 28), kGold);
+  Star(scene, &card, "currentTierStarsIcon", TopLeft(506, 102, 28, 28), theme::kGold);
   screen.currentTierStarsText =
       &Text(scene, &card, "currentTierStarsText", TopLeft(542, 98, 120, 36), "0/9", 26,
             theme::kText, engine::TextAlign::Left);
 }
 
-// The race's stars sit on three dim slots inside its position badge.
+// The race's stars sit on three dim slots, parts of its position badge.
 void BuildRaceStars(Scene& scene, GameObject& button, size_t race, DerbySelection& screen) {
   DerbySelection::Objects* groups[] = {&screen.race1Stars, &screen.race2Stars, &screen.race3Stars};
   auto& badge = Node(scene, &button, Indexed("racePositions", race), TopLeft(55, 98, 210, 64));
@@ -132,21 +81,21 @@ void BuildRaceStars(Scene& scene, GameObject& button, size_t race, DerbySelectio
   const std::string field = "race" + std::to_string(race + 1) + "Stars";
   for (size_t i = 0; i < 3; ++i) {
     const RectLayout slot = TopLeft(75.0f * static_cast<float>(i), 2, 60, 60);
-    Star(scene, &badge, field + "Slot" + std::to_string(i), slot, kStarSlot);
-    auto& star = Star(scene, &badge, Indexed(field, i), slot, kGold);
+    Star(scene, &badge, Part(i), slot, theme::kStarSlot);
+    auto& star = Star(scene, &badge, Indexed(field, i), slot, theme::kGold);
     star.SetActive(false);
     groups[race]->emplace_back(star);
   }
 }
 
 void BuildRaceLock(Scene& scene, GameObject& button, size_t race, DerbySelection& screen) {
-  auto& lock = Panel(scene, &button, Indexed("raceLock", race), Fill(), kLockShade, false);
+  auto& lock = Panel(scene, &button, Indexed("raceLock", race), Fill(), theme::kLockShade, false);
   screen.raceLock.emplace_back(lock);
   Text(scene, &lock, Indexed("raceLockTitle", race), TopLeft(0, 92, 320, 46), "Locked", 36,
        theme::kLightText);
-  Star(scene, &lock, Indexed("raceLockStar", race), TopLeft(112, 160, 36, 36), kGold);
+  Star(scene, &lock, Indexed("raceLockStar", race), TopLeft(112, 160, 36, 36), theme::kGold);
   screen.raceLockStarsText.emplace_back(&Text(scene, &lock, Indexed("raceLockStarsText", race),
-                                              TopLeft(156, 152, 90, 52), "0", 40, kGold,
+                                              TopLeft(156, 152, 90, 52), "0", 40, theme::kGold,
                                               engine::TextAlign::Left));
   Text(scene, &lock, Indexed("raceLockHint", race), TopLeft(0, 212, 320, 30), "stars to unlock", 22,
        theme::kLightText);
@@ -155,12 +104,12 @@ void BuildRaceLock(Scene& scene, GameObject& button, size_t race, DerbySelection
 void BuildRaceCard(Scene& scene, GameObject& card, size_t race, DerbySelection& screen) {
   const float x = 60 + 350 * static_cast<float>(race);
   auto& highlight = Panel(scene, &card, Indexed("raceButtonHighlight", race),
-                          TopLeft(x - 10, 140, 340, 330), kGold, false);
+                          TopLeft(x - 10, 140, 340, 330), theme::kGold, false);
   highlight.SetActive(false);
   screen.raceButtonHighlight.emplace_back(highlight);
 
   auto& button = ColouredButton(scene, &card, Indexed("raceButtons", race),
-                                TopLeft(x, 150, 320, 310), "", kRaceCard);
+                                TopLeft(x, 150, 320, 310), "", theme::kPrizeCard);
   screen.raceButtons.emplace_back(button);
   auto& face = button.gameObject();
   screen.raceNameText.emplace_back(
@@ -177,53 +126,46 @@ void BuildRaceCard(Scene& scene, GameObject& card, size_t race, DerbySelection& 
 
 // Covers the races of a locked tier and takes the pointer, so none of them can be picked.
 void BuildTierLock(Scene& scene, GameObject& card, DerbySelection& screen) {
-  auto& lock = Panel(scene, &card, "tierLock", TopLeft(40, 138, 1060, 340), kTierLockShade, true);
+  auto& lock =
+      Panel(scene, &card, "tierLock", TopLeft(40, 138, 1060, 340), theme::kTierLockShade, true);
   Text(scene, &lock, "tierLockTitle", TopLeft(0, 88, 1060, 60), "Tier locked", 48,
        theme::kLightText);
-  Star(scene, &lock, "tierLockStar", TopLeft(440, 170, 44, 44), kGold);
+  Star(scene, &lock, "tierLockStar", TopLeft(440, 170, 44, 44), theme::kGold);
   screen.tierLockStarsText = &Text(scene, &lock, "tierLockStarsText", TopLeft(496, 160, 140, 64),
-                                   "0", 48, kGold, engine::TextAlign::Left);
+                                   "0", 48, theme::kGold, engine::TextAlign::Left);
   Text(scene, &lock, "tierLockHint", TopLeft(0, 238, 1060, 36),
        "stars unlock this tier - win races below to earn them", 26, theme::kLightText);
   lock.SetActive(false);
   screen.tierLock = &lock;
 }
 
-// A bright hint beside what it points at; it lets the pointer through to its target.
-GameObject& Hint(Scene& scene, GameObject& panel, const std::string& name, RectLayout layout,
-                 std::string text) {
-  auto& hint = Panel(scene, &panel, name, layout, kHintEdge, false);
-  auto& box = Panel(scene, &hint, name + "Box", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-6, -6}},
-                    theme::kPointer, false);
-  Text(scene, &box, name + "Text", Fill(), std::move(text), 22, theme::kText);
-  hint.SetActive(false);
-  return hint;
-}
-
 // Each pointer sits just below what it points at: a race card, or beside the stable button.
 void BuildRacePointers(Scene& scene, GameObject& panel, DerbySelection& screen) {
-  const auto belowRace = [](float race) { return Centered(-350 + 350 * race, 230, 300, 44); };
-  screen.firstPlayTut =
-      &Hint(scene, panel, "firstPlayTut", belowRace(0), "Pick this race, then press PLAY");
-  screen.secondRaceTut =
-      &Hint(scene, panel, "secondRaceTut", belowRace(1), "Your next race is open!");
-  screen.thirdRaceTut =
-      &Hint(scene, panel, "thirdRaceTut", belowRace(2), "Race here for more stars!");
-  screen.goToStableTut = &Hint(scene, panel, "goToStableTut", Pinned(0, 1, 262, -28, 320, 56),
-                               "\u00AB Visit the stable");
+  const auto belowRace = [&](const std::string& name, float race, const std::string& text) {
+    return &PointerHint(scene, &panel, name, Centered(-350 + 350 * race, 230, 300, 44), text,
+                        HintSide::Below);
+  };
+  screen.firstPlayTut = belowRace("firstPlayTut", 0, "Pick this race, then press PLAY");
+  screen.secondRaceTut = belowRace("secondRaceTut", 1, "Your next race is open!");
+  screen.thirdRaceTut = belowRace("thirdRaceTut", 2, "Race here for more stars!");
+  screen.goToStableTut =
+      &PointerHint(scene, &panel, "goToStableTut", Pinned(0, 1, 262, -28, 320, 56),
+                   "Visit the stable", HintSide::Left);
 }
 
 void BuildRacePanel(Scene& scene, DerbySelection& screen) {
   auto& panel = Node(scene, nullptr, "raceSelectionUI", Fill());
   screen.raceSelectionUI = &panel;
   MeadowBackdrop(scene).SetParent(&panel);
-  Panel(scene, &panel, "ladderFrame", Centered(0, 0, 1156, 536), kWood, false);
-  auto& card = Panel(scene, &panel, "ladderCard", Centered(0, 0, 1140, 520), kCardFace, false);
+  Panel(scene, &panel, "ladderFrame", Centered(0, 0, 1156, 536), theme::kWood, false);
+  auto& card =
+      Panel(scene, &panel, "ladderCard", Centered(0, 0, 1140, 520), theme::kCardFace, false);
   BuildTierHeader(scene, card, screen);
   for (size_t race = 0; race < 3; ++race) BuildRaceCard(scene, card, race, screen);
   BuildTierLock(scene, card, screen);
-  screen.stableButton = &ColouredButton(scene, &panel, "stableButton",
-                                        Pinned(0, 1, 24, -20, 220, 72), "Stable", kStableColour);
+  screen.stableButton =
+      &ColouredButton(scene, &panel, "stableButton", Pinned(0, 1, 24, -20, 220, 72), "Stable",
+                      theme::kSecondaryButton);
   BuildRacePointers(scene, panel, screen);
 }
 
@@ -243,35 +185,38 @@ constexpr float kHorseFigureOffset = 0.22f;
 
 void BuildStandFrame(Scene& scene, GameObject& panel) {
   Panel(scene, &panel, "standFrameTop", {{0, 0}, {1, 0.5f}, {0.5f, 0}, {0, 0}, {0, kStandTop}},
-        kWood, true);
-  auto& floor = Panel(scene, &panel, "standFrameBottom",
-                      {{0, 0.5f}, {1, 1}, {0.5f, 1}, {0, 0}, {0, -kStandBottom}}, kStraw, true);
-  Panel(scene, &floor, "standFloorEdge", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 14}}, kDarkWood,
-        false);
+        theme::kWood, true);
+  auto& floor =
+      Panel(scene, &panel, "standFrameBottom",
+            {{0, 0.5f}, {1, 1}, {0.5f, 1}, {0, 0}, {0, -kStandBottom}}, theme::kStraw, true);
+  Panel(scene, &floor, "standFloorEdge", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 14}},
+        theme::kDarkWood, false);
   Text(scene, &floor, "standFloorHint", Pinned(0, 1, 40, -34, 700, 48),
        "Choose the horse to race, then press PLAY", 26, theme::kText, engine::TextAlign::Left);
   Panel(scene, &panel, "standFrameLeft",
-        {{0, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {0, kStandCentreY}, {kStandLeft, kStandHeight}}, kWood,
-        true);
+        {{0, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {0, kStandCentreY}, {kStandLeft, kStandHeight}},
+        theme::kWood, true);
   Panel(scene, &panel, "standFrameRight",
         {{0.5f, 0.5f}, {1, 0.5f}, {1, 0.5f}, {0, kStandCentreY}, {-kStandRight, kStandHeight}},
-        kWood, true);
+        theme::kWood, true);
   constexpr float kEdge = 8;
   Panel(scene, &panel, "standEdgeTop",
-        Centered(kStandCentreX, kStandTop - kEdge / 2, kStandWidth + 2 * kEdge, kEdge), kDarkWood,
-        false);
+        Centered(kStandCentreX, kStandTop - kEdge / 2, kStandWidth + 2 * kEdge, kEdge),
+        theme::kDarkWood, false);
   Panel(scene, &panel, "standEdgeBottom",
         Centered(kStandCentreX, kStandBottom + kEdge / 2, kStandWidth + 2 * kEdge, kEdge),
-        kDarkWood, false);
+        theme::kDarkWood, false);
   Panel(scene, &panel, "standEdgeLeft",
-        Centered(kStandLeft - kEdge / 2, kStandCentreY, kEdge, kStandHeight), kDarkWood, false);
+        Centered(kStandLeft - kEdge / 2, kStandCentreY, kEdge, kStandHeight), theme::kDarkWood,
+        false);
   Panel(scene, &panel, "standEdgeRight",
-        Centered(kStandRight + kEdge / 2, kStandCentreY, kEdge, kStandHeight), kDarkWood, false);
+        Centered(kStandRight + kEdge / 2, kStandCentreY, kEdge, kStandHeight), theme::kDarkWood,
+        false);
   const float grassTop = kHorseGround + 4;
   Panel(
       scene, &panel, "standGrass",
       Centered(kStandCentreX, (grassTop + kStandBottom) / 2, kStandWidth, kStandBottom - grassTop),
-      kGrass, false);
+      theme::kGrass, false);
 }
 
 void BuildHorseCard(Scene& scene, GameObject& panel, DerbySelection& screen) {
@@ -378,7 +323,7 @@ void BuildDerby(Scene& scene) {
   BuildHorsePanel(scene, screen);
   BuildTopBar(scene, screen);
   screen.playButton = &ColouredButton(scene, nullptr, "playButton", Pinned(1, 1, -24, -20, 240, 72),
-                                      "PLAY", kPlayColour);
+                                      "PLAY", theme::kPrimaryButton);
   BuildNoHorsePanel(scene, screen);
   screen.loading = &LoadingOverlay(scene, nullptr);
 }

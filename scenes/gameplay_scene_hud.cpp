@@ -4,7 +4,6 @@
 #include "engine/ui.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/gameplay_scene_parts.h"
-#include "scenes/meadow_backdrop.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes::gameplay_parts {
@@ -16,15 +15,6 @@ using engine::RectLayout;
 using engine::Scene;
 using namespace ui;
 
-constexpr Color kPill{0.08f, 0.1f, 0.12f, 0.72f};
-constexpr Color kGold{1.0f, 0.82f, 0.2f, 1};
-constexpr Color kSprintColour{0.98f, 0.55f, 0.14f, 1};
-constexpr Color kLaneColour{0.93f, 0.93f, 0.9f, 1};
-constexpr Color kSlowColour{0.55f, 0.72f, 0.92f, 1};
-constexpr Color kStartColour{0.35f, 0.8f, 0.38f, 1};
-constexpr Color kSlowZone{0.86f, 0.3f, 0.24f, 1};
-constexpr Color kFairZone{0.96f, 0.78f, 0.22f, 1};
-constexpr Color kFastZone{0.32f, 0.8f, 0.36f, 1};
 // Where the meter's zones change, as shares of its range: the opponents start in the last two.
 constexpr float kFairFrom = 0.4f;
 constexpr float kFastFrom = 0.76f;
@@ -32,8 +22,8 @@ constexpr float kFastFrom = 0.76f;
 // A dark read-out with a small caption over its value.
 engine::Label& ReadOut(Scene& scene, const std::string& name, RectLayout layout,
                        const std::string& caption) {
-  auto& pill = Panel(scene, nullptr, name + "Pill", layout, kPill, false);
-  Text(scene, &pill, name + "Caption", TopLeft(0, 4, layout.size.x, 24), caption, 18, kGold);
+  auto& pill = Panel(scene, nullptr, name + "Pill", layout, theme::kPill, false);
+  Text(scene, &pill, name + "Caption", TopLeft(0, 4, layout.size.x, 24), caption, 18, theme::kGold);
   return Text(scene, &pill, name, TopLeft(0, 26, layout.size.x, layout.size.y - 30), "", 40,
               theme::kLightText);
 }
@@ -74,8 +64,8 @@ void BuildRaceDisplay(Scene& scene, RaceManager& race) {
       &ReadOut(scene, "playerSpeedText", Pinned(1, 0, -110, 20, 170, 96), "SPEED");
 
   auto& stamina =
-      Panel(scene, nullptr, "staminaPill", Pinned(0.5f, 1, 0, -24, 460, 70), kPill, false);
-  Text(scene, &stamina, "staminaCaption", TopLeft(0, 4, 460, 24), "STAMINA", 18, kGold);
+      Panel(scene, nullptr, "staminaPill", Pinned(0.5f, 1, 0, -24, 460, 70), theme::kPill, false);
+  Text(scene, &stamina, "staminaCaption", TopLeft(0, 4, 460, 24), "STAMINA", 18, theme::kGold);
   auto& bar = MakeSlider(scene, &stamina, "staminaSlider", TopLeft(24, 32, 412, 28), 0, 1, 0);
   bar.interactable = false;
   race.staminaSlider = &bar;
@@ -85,16 +75,16 @@ void BuildRaceControls(Scene& scene, RaceManager& race) {
   const engine::Ref<RaceManager> controller = &race;
   auto& group = Node(scene, nullptr, "raceControls", Fill());
   HeldButton(scene, group, race_objects::kMoveLeftButton, Pinned(0, 1, 24, -24, 150, 120), "\u00AB",
-             kLaneColour, controller, &RaceManager::MoveLeft);
+             theme::kLaneButton, controller, &RaceManager::MoveLeft);
   HeldButton(scene, group, race_objects::kMoveRightButton, Pinned(0, 1, 190, -24, 150, 120),
-             "\u00BB", kLaneColour, controller, &RaceManager::MoveRight);
+             "\u00BB", theme::kLaneButton, controller, &RaceManager::MoveRight);
   HeldButton(scene, group, race_objects::kLookBackButton, Pinned(0, 1, 24, -160, 316, 56),
-             "LOOK BACK", kLaneColour, controller, &RaceManager::LookBack);
+             "LOOK BACK", theme::kLaneButton, controller, &RaceManager::LookBack);
   race.slowDownButton =
       &HeldButton(scene, group, race_objects::kSlowDownButton, Pinned(1, 1, -250, -24, 150, 120),
-                  "SLOW", kSlowColour, controller, &RaceManager::SlowDown);
+                  "SLOW", theme::kSlowButton, controller, &RaceManager::SlowDown);
   HeldButton(scene, group, race_objects::kSprintButton, Pinned(1, 1, -24, -24, 210, 150), "SPRINT",
-             kSprintColour, controller, &RaceManager::SprintState);
+             theme::kBoostButton, controller, &RaceManager::SprintState);
   auto& boost =
       MakeSlider(scene, &group, "staminaSlider2", Pinned(1, 1, -24, -184, 210, 24), 0, 1, 0);
   boost.interactable = false;
@@ -104,7 +94,7 @@ void BuildRaceControls(Scene& scene, RaceManager& race) {
   race.raceControls = &group;
 
   auto& pause = ColouredButton(scene, nullptr, race_objects::kPauseButton,
-                               Pinned(1, 0, -24, 36, 72, 64), "II", kLaneColour);
+                               Pinned(1, 0, -24, 36, 72, 64), "II", theme::kLaneButton);
   pause.onClick.AddListener([controller] {
     if (controller) controller->Pause();
   });
@@ -117,26 +107,23 @@ void BuildRaceControls(Scene& scene, RaceManager& race) {
 void BuildStartupMeter(Scene& scene, RaceManager& race) {
   const engine::Ref<RaceManager> controller = &race;
   auto& start = BigButton(scene, race_objects::kStartRaceButton, Centered(330, 206, 200, 96),
-                          "START", kStartColour, 40);
+                          "START", theme::kStartButton, 40);
   start.onClick.AddListener([controller] {
     if (controller) controller->PlayerStartingSpeedSet();
   });
   race.startRaceButton = &start;
   auto& face = start.gameObject();
-  Panel(scene, &face, "startupMeterBack", Centered(-420, 0, 600, 112), kPill, false);
+  Panel(scene, &face, "startupMeterBack", Centered(-420, 0, 600, 112), theme::kPill, false);
   Text(scene, &face, "startupMeterCaption", Centered(-420, -34, 580, 36), "SET YOUR START SPEED",
        26, theme::kLightText);
-  auto& hint = PointerHint(scene, "startRaceTut", Centered(0, -82, 250, 50), "Press START now!",
-                           HintSide::Above);
-  hint.SetParent(&face);
-  hint.SetActive(false);
-  race.startRaceTut = &hint;
+  race.startRaceTut = &PointerHint(scene, &face, "startRaceTut", Centered(0, -82, 250, 50),
+                                   "Press START now!", HintSide::Above);
 
   auto& meter = MakeSlider(scene, nullptr, "startupSlider", Centered(-90, 214, 540, 40), 0, 1, 0);
   meter.interactable = false;
-  Zone(scene, meter.gameObject(), "startupMeterSlowZone", 0, kFairFrom, kSlowZone);
-  Zone(scene, meter.gameObject(), "startupMeterFairZone", kFairFrom, kFastFrom, kFairZone);
-  Zone(scene, meter.gameObject(), "startupMeterFastZone", kFastFrom, 1, kFastZone);
+  Zone(scene, meter.gameObject(), "startupMeterSlowZone", 0, kFairFrom, theme::kSlowZone);
+  Zone(scene, meter.gameObject(), "startupMeterFairZone", kFairFrom, kFastFrom, theme::kFairZone);
+  Zone(scene, meter.gameObject(), "startupMeterFastZone", kFastFrom, 1, theme::kFastZone);
   race.startupSlider = &meter;
 }
 
@@ -148,7 +135,7 @@ void BuildPausePanel(Scene& scene, RaceManager& race) {
   Text(scene, &card, "pauseHint", TopLeft(0, 100, 520, 40), "The field is waiting for you.", 24,
        theme::kAccent);
   auto& resume = ColouredButton(scene, &card, race_objects::kResumeButton, Centered(0, 80, 260, 76),
-                                "Resume", kStartColour);
+                                "Resume", theme::kStartButton);
   resume.onClick.AddListener([controller] {
     if (controller) controller->Resume();
   });

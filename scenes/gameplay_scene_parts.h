@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/render.h"
@@ -22,9 +21,6 @@ using furlong::race::RaceManager;
 inline constexpr int kSensorLayer = 9;
 inline constexpr int kRailLayer = 10;
 inline constexpr const char* kOpponentTag = "Opponent";
-
-// Name of entry `index` of an array field, as scripts and tests find it: "field[index]".
-std::string Indexed(const std::string& field, size_t index);
 
 // One scenery object and track path per course. Every course must hold the longest race run
 // on it, and the run-out beyond.

@@ -18,6 +18,7 @@
 #include "game/roster/horse_model.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/gameplay_scene_parts.h"
+#include "scenes/ui_kit.h"
 
 namespace scenes::gameplay_parts {
 namespace {
@@ -191,7 +192,7 @@ void BuildRacers(Scene& scene, RaceManager& race, const RaceContent& content,
   race.playerMaterialChanger = &built.model;
   race.playerAnimator = player.horseAnimator;
   auto& trail = AddLook(scene, player.gameObject(), "speedTrail", race_look::kSpeedTrailMesh,
-                        {1, 1, 1, 0.7f});
+                        ui::theme::kSpeedTrail);
   trail.gameObject().SetActive(false);
   player.speedTrail = &trail.gameObject();
   AddFollowCameras(scene, player.gameObject(), player, race);
@@ -199,11 +200,11 @@ void BuildRacers(Scene& scene, RaceManager& race, const RaceContent& content,
   size_t lane = 0;
   for (size_t i = 0; i < furlong::race::kOpponentCount; ++i, ++lane) {
     if (lane == content.field.playerLane) ++lane;
-    const BuiltRacer opponent =
-        BuildRacer(scene,
-                   {Indexed("racerAI", i), Indexed("aiHorseMaterial", i), true, laneOffset(lane),
-                    content.opponentJockeyColors[i], content.opponentMaxStartingSpeeds[i]},
-                   content, coat, jockeyPalette);
+    const BuiltRacer opponent = BuildRacer(
+        scene,
+        {ui::Indexed("racerAI", i), ui::Indexed("aiHorseMaterial", i), true, laneOffset(lane),
+         content.opponentJockeyColors[i], content.opponentMaxStartingSpeeds[i]},
+        content, coat, jockeyPalette);
     race.racerAI.emplace_back(opponent.racer);
     race.aiHorseMaterial.emplace_back(opponent.model);
   }

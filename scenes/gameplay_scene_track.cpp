@@ -23,7 +23,7 @@ using engine::Scene;
 using engine::Vec3;
 
 // Turf and dirt, course by course.
-constexpr Color kGoings[] = {{0.36f, 0.62f, 0.3f, 1}, {0.7f, 0.53f, 0.34f, 1}};
+constexpr Color kGoings[] = {ui::theme::kTurfGoing, ui::theme::kDirtGoing};
 constexpr float kFinishLineDepth = 0.02f;
 constexpr float kFinishLineHeight = 0.1f;
 constexpr float kIntroPitch = 14;
@@ -76,14 +76,10 @@ constexpr CameraSpot kFinishCameraSpots[] = {
 
 }  // namespace
 
-std::string Indexed(const std::string& field, size_t index) {
-  return field + "[" + std::to_string(index) + "]";
-}
-
 void BuildCourses(Scene& scene, RaceManager& race, const RaceContent& content) {
   for (size_t i = 0; i < content.courses.size(); ++i) {
     // The course's scenery is its track; a path at the root is the cheapest to follow.
-    auto& course = scene.CreateObject(Indexed("raceCourses", i));
+    auto& course = scene.CreateObject(ui::Indexed("raceCourses", i));
     race.raceCourses.emplace_back(course);
     auto& path = course.AddComponent<engine::Path>();
     path.SetWaypoints(content.courses[i].waypoints, false);
@@ -122,7 +118,7 @@ void BuildFinishLine(Scene& scene, RaceManager& race, const RaceContent& content
 
   for (size_t i = 0; i < content.courses.size(); ++i) {
     const CameraSpot& spot = kFinishCameraSpots[i % std::size(kFinishCameraSpots)];
-    auto& camera = CameraObject(scene, Indexed("finishCams", i), &line, spot.position,
+    auto& camera = CameraObject(scene, ui::Indexed("finishCams", i), &line, spot.position,
                                 Facing(spot.yaw, spot.pitch));
     camera.SetActive(false);
     race.finishCams.emplace_back(camera);
@@ -136,16 +132,16 @@ void BuildIntroductions(Scene& scene, RaceManager& race,
                         furlong::stable::TimelineManager& timelines, const RaceContent& content) {
   const engine::Ref<furlong::stable::TimelineManager> manager = &timelines;
   for (size_t i = 0; i < content.courses.size(); ++i) {
-    auto& handle = scene.CreateObject(Indexed("raceCourseTimelines", i))
+    auto& handle = scene.CreateObject(ui::Indexed("raceCourseTimelines", i))
                        .AddComponent<furlong::stable::TimelineController>();
-    auto& cut = scene.CreateObject(Indexed("courseIntro", i), &handle.gameObject());
+    auto& cut = scene.CreateObject(ui::Indexed("courseIntro", i), &handle.gameObject());
     auto& director = cut.AddComponent<engine::TimelineDirector>();
     director.duration = content.courses[i].introSeconds;
     // Each course swoops in from its own side.
     const float side = 0.15f * (static_cast<float>(i) - 1);
     const Vec3 from{side, 0.35f, -1.5f};
-    auto& camera =
-        CameraObject(scene, Indexed("courseIntroCamera", i), &cut, from, Facing(0, kIntroPitch));
+    auto& camera = CameraObject(scene, ui::Indexed("courseIntroCamera", i), &cut, from,
+                                Facing(0, kIntroPitch));
     director.moves.push_back({&camera, 0, director.duration, from, {0, 0.1f, -0.6f}});
     director.played.AddListener([manager] {
       if (manager) manager->SkipButtonHandler(true);

@@ -103,17 +103,18 @@ void BuildChoiceRow(Scene& scene, GameObject& card, const Side& side, HorseStabl
                           ui::TopLeft(16, kChoiceRowTop, 348, kChoiceRowHeight));
   stable.*side.prev = &ui::MakeButton(scene, &browse, ButtonOf("prev", side),
                                       ui::TopLeft(0, 0, 64, kChoiceRowHeight), "<");
-  stable.*side.select = &AccentButton(scene, &browse, ButtonOf("select", side),
-                                      ui::TopLeft(74, 0, 200, kChoiceRowHeight), "Choose");
+  stable.*side.select =
+      &ui::ColouredButton(scene, &browse, ButtonOf("select", side),
+                          ui::TopLeft(74, 0, 200, kChoiceRowHeight), "Choose", ui::theme::kAccent);
   stable.*side.next = &ui::MakeButton(scene, &browse, ButtonOf("next", side),
                                       ui::TopLeft(284, 0, 64, kChoiceRowHeight), ">");
   stable.*side.browse = &browse;
 
   auto& prompt =
       ui::Panel(scene, &card, Named(side.prefix, "SelectedPrompt"),
-                ui::TopLeft(16, kChoiceRowTop, 200, kChoiceRowHeight), palette::kBadge, false);
+                ui::TopLeft(16, kChoiceRowTop, 200, kChoiceRowHeight), ui::theme::kBadge, false);
   ui::Text(scene, &prompt, Named(side.prefix, "SelectedPromptText"), ui::Fill(),
-           std::string(side.role) + " chosen", 22, palette::kGold);
+           std::string(side.role) + " chosen", 22, ui::theme::kGold);
   prompt.SetActive(false);
   stable.*side.chosenPrompt = &prompt;
   auto& cancel = ui::MakeButton(scene, &card, ButtonOf("cancelSelection", side),
@@ -127,7 +128,7 @@ void BuildUnavailableOptions(Scene& scene, GameObject& view, const Side& side, H
                              const StableTexts& texts) {
   auto& box =
       ui::Panel(scene, &view, Named(side.prefix, "UnavailableOptionsParent"),
-                ui::TopLeft(side.x, kCardTop, kCardWidth, kCardHeight), palette::kCard, true);
+                ui::TopLeft(side.x, kCardTop, kCardWidth, kCardHeight), ui::theme::kCard, true);
   ui::Text(scene, &box, Named(side.prefix, "UnavailableTitle"), ui::TopLeft(16, 24, 348, 44),
            std::string("No ") + side.role, 32);
   ui::Text(scene, &box, Named(side.prefix, "UnavailableText"), ui::TopLeft(24, 90, 332, 200),
@@ -149,7 +150,7 @@ void BuildSide(Scene& scene, GameObject& view, const Side& side, HorseStable& st
 // The stud's fee hangs above the pair while studs are browsed or one is chosen.
 void BuildStudFee(Scene& scene, GameObject& view, HorseStable& stable) {
   auto& box = ui::Panel(scene, &view, "studBreedingCostBox", ui::TopLeft(470, 200, 340, 76),
-                        palette::kCard, true);
+                        ui::theme::kCard, true);
   ui::Text(scene, &box, "studBreedingCostCaption", ui::TopLeft(16, 0, 150, 76), "Stud fee", 26,
            ui::theme::kText, engine::TextAlign::Left);
   stable.studBreedPriceText2 =
@@ -169,15 +170,16 @@ void BuildPairingControls(Scene& scene, GameObject& view, HorseStable& stable) {
       &ui::MakeButton(scene, &view, "femaleHireStudButton", toggle, "Hire a Stud");
   stable.cancelStudHireButton =
       &ui::MakeButton(scene, &view, "cancelStudHireButton", toggle, "Use My Stallion");
-  auto& start = AccentButton(scene, &view, "startBreedingButton", ui::TopLeft(470, 616, 340, 72),
-                             "Start Breeding");
+  auto& start =
+      ui::ColouredButton(scene, &view, "startBreedingButton", ui::TopLeft(470, 616, 340, 72),
+                         "Start Breeding", ui::theme::kAccent);
   auto& cost = ui::Panel(scene, &start.gameObject(), "breedingCostLine",
-                         ui::TopLeft(50, -44, 240, 38), palette::kBadge, false);
+                         ui::TopLeft(50, -44, 240, 38), ui::theme::kBadge, false);
   ui::Text(scene, &cost, "breedingCostCaption", ui::TopLeft(12, 0, 90, 38), "Cost:", 22,
            ui::theme::kLightText, engine::TextAlign::Left);
   stable.studBreedPriceText =
       &ui::Text(scene, &cost, "studBreedPriceText", ui::TopLeft(96, 0, 132, 38), "", 24,
-                palette::kGold, engine::TextAlign::Right);
+                ui::theme::kGold, engine::TextAlign::Right);
   stable.startBreedingButton = &start;
 }
 

@@ -44,10 +44,10 @@ TimelineDirector& CutsceneFrame(Scene& scene, const std::string& name, const std
                                 double seconds, TimelineManager& timelines) {
   auto& root = ui::Node(scene, nullptr, name, ui::Fill());
   auto& blocker = ui::Panel(scene, &root, name + "Blocker", ui::Fill(), {0, 0, 0, 0}, true);
-  Backdrop(scene, &blocker, name + "Bands", {palette::kNight, palette::kNight, palette::kNight},
-           opening);
+  Backdrop(scene, &blocker, name + "Bands",
+           {ui::theme::kNight, ui::theme::kNight, ui::theme::kNight}, opening);
   ui::Text(scene, &blocker, captionName, ui::TopLeft(240, opening.y - 130, 800, 80), caption, 44,
-           palette::kGold);
+           ui::theme::kGold);
   scene.Find(name + "Camera")->SetParent(&root);
 
   auto& director = root.AddComponent<TimelineDirector>();

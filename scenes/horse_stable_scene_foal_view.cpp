@@ -17,7 +17,7 @@ void BuildFoalDescription(Scene& scene, GameObject& view, HorseStable& stable) {
                  ui::TopLeft(24, 96, 380, 470));
 
   auto& tag = ui::Panel(scene, &description, "foalMatureTag", ui::TopLeft(876, 96, 380, 190),
-                        palette::kCard, true);
+                        ui::theme::kCard, true);
   ui::Text(scene, &tag, "foalMatureCaption", ui::TopLeft(16, 16, 348, 36), "Raise to adult (coins)",
            26);
   stable.foalMaturePriceText = &ui::Text(scene, &tag, "foalMaturePriceText",
@@ -30,7 +30,7 @@ void BuildFoalDescription(Scene& scene, GameObject& view, HorseStable& stable) {
 // The sale: what the foal fetches and the button that asks to sell it.
 void BuildFoalSale(Scene& scene, GameObject& view, HorseStable& stable) {
   auto& box = ui::Panel(scene, &view, "sellFoalBoxPanel", ui::TopLeft(876, 416, 380, 110),
-                        palette::kCard, true);
+                        ui::theme::kCard, true);
   ui::Text(scene, &box, "foalSellCaption", ui::TopLeft(16, 0, 140, 110), "Sells for", 24,
            ui::theme::kText, engine::TextAlign::Left);
   stable.foalSellPrice = &ui::Text(scene, &box, "foalSellPrice", ui::TopLeft(136, 0, 100, 110), "",
@@ -47,7 +47,8 @@ void BuildFoalView(Scene& scene, HorseStable& stable, const furlong::stable::Sta
   ViewTitle(scene, &view, "foalTitle", "Foal Pen");
   BuildFoalDescription(scene, view, stable);
   stable.matureFoalButton =
-      &AccentButton(scene, &view, "matureFoalButton", ui::TopLeft(900, 310, 340, 76), "Raise Foal");
+      &ui::ColouredButton(scene, &view, "matureFoalButton", ui::TopLeft(900, 310, 340, 76),
+                          "Raise Foal", ui::theme::kAccent);
   BuildFoalSale(scene, view, stable);
   stable.foalPrevButton =
       &ui::MakeButton(scene, &view, "foalPrevButton", ui::TopLeft(440, 600, 80, 64), "<");

@@ -16,7 +16,7 @@ void BuildMarketDescription(Scene& scene, GameObject& view, HorseStable& stable)
                  ui::TopLeft(24, 96, 380, 470));
 
   auto& tag = ui::Panel(scene, &description, "marketPriceTag", ui::TopLeft(876, 96, 380, 190),
-                        palette::kCard, true);
+                        ui::theme::kCard, true);
   ui::Text(scene, &tag, "marketPriceCaption", ui::TopLeft(16, 16, 348, 36), "Price (coins)", 26);
   stable.horsePriceText = &ui::Text(scene, &tag, "horsePriceText", ui::TopLeft(16, 64, 348, 90), "",
                                     60, ui::theme::kAccent);
@@ -29,8 +29,9 @@ void BuildMarketView(Scene& scene, HorseStable& stable, const furlong::stable::S
   auto& view = ui::Node(scene, nullptr, "purchaseHorseUIParent", ui::Fill());
   ViewTitle(scene, &view, "marketTitle", "Horse Market");
   BuildMarketDescription(scene, view, stable);
-  stable.purchaseHorseButton = &AccentButton(scene, &view, "purchaseHorseButton",
-                                             ui::TopLeft(900, 310, 340, 76), "Buy Horse");
+  stable.purchaseHorseButton =
+      &ui::ColouredButton(scene, &view, "purchaseHorseButton", ui::TopLeft(900, 310, 340, 76),
+                          "Buy Horse", ui::theme::kAccent);
   stable.purchasePrevButton =
       &ui::MakeButton(scene, &view, "purchasePrevButton", ui::TopLeft(440, 600, 80, 64), "<");
   stable.purchaseNextButton =

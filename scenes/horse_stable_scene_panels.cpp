@@ -61,17 +61,17 @@ GameObject& ConfirmPanel(Scene& scene, const ConfirmNames& names, engine::Label*
                          engine::Label*& price, engine::Button*& confirm) {
   auto& dimmer = ui::Panel(scene, nullptr, names.panel, ui::Fill(), ui::theme::kDimmer, true);
   auto& card = ui::Panel(scene, &dimmer, std::string(names.panel) + "Card",
-                         ui::Centered(0, 0, 560, 320), palette::kCard, true);
+                         ui::Centered(0, 0, 560, 320), ui::theme::kCard, true);
   wording = &ui::Text(scene, &card, names.wording, ui::TopLeft(20, 24, 520, 44), "", 30);
   price = &ui::Text(scene, &card, names.price, ui::TopLeft(20, 76, 520, 70), "", 56,
                     ui::theme::kAccent);
   ui::Text(scene, &card, std::string(names.panel) + "Coins", ui::TopLeft(20, 146, 520, 30), "coins",
            22);
-  confirm = &AccentButton(scene, &card, names.confirm, ui::TopLeft(48, 218, 210, 68),
-                          names.confirmCaption);
+  confirm = &ui::ColouredButton(scene, &card, names.confirm, ui::TopLeft(48, 218, 210, 68),
+                                names.confirmCaption, ui::theme::kAccent);
   auto& cancel = ui::MakeButton(scene, &card, std::string(names.panel) + "Close",
                                 ui::TopLeft(302, 218, 210, 68), names.cancelCaption);
-  ClosesOnClick(cancel, dimmer);
+  ui::ClosesOnClick(cancel, dimmer);
   dimmer.SetActive(false);
   return dimmer;
 }
@@ -112,12 +112,12 @@ void BuildTopBar(Scene& scene, HorseStable& stable) {
   auto& bar = ui::Node(scene, nullptr, "stableTopBar", ui::Fill());
   stable.backButton =
       &ui::MakeButton(scene, &bar, "backButton", ui::TopLeft(24, 20, 170, 56), "< Back");
-  auto& badge =
-      ui::Panel(scene, &bar, "coinsBadge", ui::TopLeft(1040, 16, 216, 64), palette::kBadge, false);
+  auto& badge = ui::Panel(scene, &bar, "coinsBadge", ui::TopLeft(1040, 16, 216, 64),
+                          ui::theme::kBadge, false);
   ui::Text(scene, &badge, "coinsCaption", ui::TopLeft(14, 0, 80, 64), "COINS", 18,
            ui::theme::kLightText, engine::TextAlign::Left);
   stable.coinsText = &ui::Text(scene, &badge, "coinsText", ui::TopLeft(86, 0, 116, 64), "0", 32,
-                               palette::kGold, engine::TextAlign::Right);
+                               ui::theme::kGold, engine::TextAlign::Right);
   stable.addCashTesting =
       &ui::MakeButton(scene, &bar, "addCashTesting", ui::TopLeft(872, 28, 156, 44), "+5000 (test)");
 }
@@ -133,13 +133,16 @@ void BuildTutorialPanels(Scene& scene, HorseStable& stable, const StableTexts& t
 
 void BuildPanels(Scene& scene, HorseStable& stable, const StableTexts& texts) {
   BuildConfirmPanels(scene, stable);
-  stable.lowCashPanel = &RefusalPanel(scene, nullptr, "lowCashPanel", texts.lowCashPanel);
+  stable.lowCashPanel = &ui::DismissablePanel(scene, nullptr, "lowCashPanel", texts.lowCashPanel,
+                                              "lowCashPanelClose");
   stable.noFreeStableSlotsPanel =
-      &RefusalPanel(scene, nullptr, "noFreeStableSlotsPanel", texts.noFreeStableSlotsPanel);
+      &ui::DismissablePanel(scene, nullptr, "noFreeStableSlotsPanel", texts.noFreeStableSlotsPanel,
+                            "noFreeStableSlotsPanelClose");
   stable.maxLevelReachedPanel =
-      &RefusalPanel(scene, nullptr, "maxLevelReachedPanel", texts.maxLevelReachedPanel);
-  stable.statMaxedOutPanel =
-      &RefusalPanel(scene, nullptr, "statMaxedOutPanel", texts.statMaxedOutPanel);
+      &ui::DismissablePanel(scene, nullptr, "maxLevelReachedPanel", texts.maxLevelReachedPanel,
+                            "maxLevelReachedPanelClose");
+  stable.statMaxedOutPanel = &ui::DismissablePanel(
+      scene, nullptr, "statMaxedOutPanel", texts.statMaxedOutPanel, "statMaxedOutPanelClose");
 }
 
 }  // namespace scenes::stable_parts

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "engine/render.h"
 #include "engine/scene.h"
@@ -13,9 +12,6 @@
 namespace scenes::stable_parts {
 
 using furlong::stable::HorseStable;
-
-// Name of entry `index` of an array field, as scripts and tests find it: "field[index]".
-std::string Indexed(const std::string& field, size_t index);
 
 // The 3D stages, each seen by its own camera far from the others: one per stable slot, the
 // training ground, the market, the two pens and the cut-scene stage. The stable's barn is the

@@ -12,7 +12,7 @@ using namespace stable_ui;
 // The panel that offers the next lockable slot: its price and the unlock button.
 void BuildUnlockPanel(Scene& scene, GameObject& view, HorseStable& stable) {
   auto& panel = ui::Panel(scene, &view, "unlockSlotUI", ui::TopLeft(460, 250, 360, 250),
-                          palette::kCard, true);
+                          ui::theme::kCard, true);
   ui::Text(scene, &panel, "unlockSlotTitle", ui::TopLeft(16, 14, 328, 40), "This stall is locked",
            28);
   ui::Text(scene, &panel, "unlockSlotPriceCaption", ui::TopLeft(16, 60, 328, 30),
@@ -20,7 +20,8 @@ void BuildUnlockPanel(Scene& scene, GameObject& view, HorseStable& stable) {
   stable.slotPriceText = &ui::Text(scene, &panel, "slotPriceText", ui::TopLeft(16, 92, 328, 56), "",
                                    44, ui::theme::kAccent);
   stable.unlockSlotButton =
-      &AccentButton(scene, &panel, "unlockSlotButton", ui::TopLeft(70, 166, 220, 64), "Unlock");
+      &ui::ColouredButton(scene, &panel, "unlockSlotButton", ui::TopLeft(70, 166, 220, 64),
+                          "Unlock", ui::theme::kAccent);
   panel.SetActive(false);
   stable.unlockSlotUI = &panel;
 }
@@ -35,7 +36,8 @@ void BuildStableButtons(Scene& scene, GameObject& view, HorseStable& stable) {
       &ui::MakeButton(scene, &view, "breedHorseButton", row(272), "Breeding Pen");
   stable.foalPenButton = &ui::MakeButton(scene, &view, "foalPenButton", row(352), "Foal Pen");
   stable.startRaceButton =
-      &AccentButton(scene, &view, "startRaceButton", ui::TopLeft(900, 470, 340, 76), "Go Racing");
+      &ui::ColouredButton(scene, &view, "startRaceButton", ui::TopLeft(900, 470, 340, 76),
+                          "Go Racing", ui::theme::kAccent);
   stable.stablePrevHorseButton =
       &ui::MakeButton(scene, &view, "stablePrevHorseButton", ui::TopLeft(440, 600, 80, 64), "<");
   stable.stableNextHorseButton =

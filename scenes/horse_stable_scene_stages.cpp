@@ -106,15 +106,16 @@ void PenFloor(Scene& scene, GameObject& camera, const std::string& name, engine:
 // The barn around the stalls: walls, the beam above and the straw underfoot.
 void BuildBarn(Scene& scene, HorseStable& stable) {
   auto& env = ui::Node(scene, nullptr, "env", ui::Fill());
-  Backdrop(scene, &env, "barn", {palette::kBarnWall, palette::kBarnWall, palette::kBarnWall});
+  Backdrop(scene, &env, "barn", {ui::theme::kBarnWall, ui::theme::kBarnWall, ui::theme::kBarnWall});
   const engine::Rect o = kHorseOpening;
-  ui::Panel(scene, &env, "barnBeam", ui::TopLeft(0, o.y - 24, 1280, 24), palette::kBarnBeam, false);
+  ui::Panel(scene, &env, "barnBeam", ui::TopLeft(0, o.y - 24, 1280, 24), ui::theme::kBarnBeam,
+            false);
   ui::Panel(scene, &env, "barnPostLeft", ui::TopLeft(o.x - 16, o.y - 24, 16, o.height + 48),
-            palette::kBarnBeam, false);
+            ui::theme::kBarnBeam, false);
   ui::Panel(scene, &env, "barnPostRight", ui::TopLeft(o.x + o.width, o.y - 24, 16, o.height + 48),
-            palette::kBarnBeam, false);
+            ui::theme::kBarnBeam, false);
   ui::Panel(scene, &env, "barnStraw", ui::TopLeft(o.x, kHorseGroundY + 2, o.width, 40),
-            palette::kStraw, false);
+            ui::theme::kStraw, false);
   env.SetActive(false);
   stable.env = &env;
 }
@@ -122,13 +123,13 @@ void BuildBarn(Scene& scene, HorseStable& stable) {
 void BuildSlots(Scene& scene, HorseStable& stable, size_t slotCount,
                 const std::shared_ptr<engine::Material>& coat) {
   for (size_t i = 0; i < slotCount; ++i) {
-    auto& root = StageRoot(scene, Indexed("stableSlot", i), SlotX(i));
-    auto& camera = StageCamera(scene, &root, Indexed("stableHorseCameras", i));
-    ui::Text(scene, &camera, Indexed("stableSlotSign", i), ui::TopLeft(530, 600, 220, 64),
+    auto& root = StageRoot(scene, ui::Indexed("stableSlot", i), SlotX(i));
+    auto& camera = StageCamera(scene, &root, ui::Indexed("stableHorseCameras", i));
+    ui::Text(scene, &camera, ui::Indexed("stableSlotSign", i), ui::TopLeft(530, 600, 220, 64),
              "Stall " + std::to_string(i + 1) + " of " + std::to_string(slotCount), 28,
              ui::theme::kLightText);
     stable.stableHorseCameras.emplace_back(camera);
-    auto& model = StageHorse(scene, root, Indexed("stableHorses", i), coat);
+    auto& model = StageHorse(scene, root, ui::Indexed("stableHorses", i), coat);
     model.gameObject().SetActive(false);
     stable.stableHorses.emplace_back(model);
   }
@@ -139,12 +140,14 @@ void BuildTrainingGround(Scene& scene, HorseStable& stable,
   auto& root = StageRoot(scene, "trainingGround", StageX(Stage::Upgrade));
   auto& camera = StageCamera(scene, &root, "horseUpgradeCamera");
   Backdrop(scene, &camera, "trainingGroundBackdrop",
-           {palette::kSky, palette::kTreeline, palette::kGrass});
+           {ui::theme::kSky, ui::theme::kTreeline, ui::theme::kGrass});
+  auto& fence = ui::Node(scene, &camera, "fenceRails", ui::Fill());
+  size_t rail = 0;
   for (const float railY : {470.0f, 505.0f}) {
-    ui::Panel(scene, &camera, "fenceRailLeft", ui::TopLeft(0, railY, kHorseOpening.x, 10),
-              palette::kFence, false);
-    ui::Panel(scene, &camera, "fenceRailRight",
-              ui::TopLeft(kHorseOpening.x + kHorseOpening.width, railY, 420, 10), palette::kFence,
+    ui::Panel(scene, &fence, ui::Part(rail++), ui::TopLeft(0, railY, kHorseOpening.x, 10),
+              ui::theme::kFence, false);
+    ui::Panel(scene, &fence, ui::Part(rail++),
+              ui::TopLeft(kHorseOpening.x + kHorseOpening.width, railY, 420, 10), ui::theme::kFence,
               false);
   }
   stable.horseUpgradeCamera = &camera;
@@ -155,11 +158,13 @@ void BuildMarketStage(Scene& scene, HorseStable& stable,
                       const std::shared_ptr<engine::Material>& coat) {
   auto& root = StageRoot(scene, "marketStage", StageX(Stage::Market));
   auto& camera = StageCamera(scene, &root, "horseMarketCamera");
-  Backdrop(scene, &camera, "marketBackdrop", {palette::kAwning, palette::kTent, palette::kSand});
-  for (int stripe = 0; stripe < 16; stripe += 2)
-    ui::Panel(scene, &camera, "awningStripe",
-              ui::TopLeft(80.0f * static_cast<float>(stripe), 0, 80, kHorseOpening.y),
-              palette::kTent, false);
+  Backdrop(scene, &camera, "marketBackdrop",
+           {ui::theme::kAwning, ui::theme::kTent, ui::theme::kSand});
+  auto& stripes = ui::Node(scene, &camera, "awningStripes", ui::Fill());
+  for (size_t stripe = 0; stripe < 8; ++stripe)
+    ui::Panel(scene, &stripes, ui::Part(stripe),
+              ui::TopLeft(160.0f * static_cast<float>(stripe), 0, 80, kHorseOpening.y),
+              ui::theme::kTent, false);
   stable.horseMarketCamera = &camera;
   stable.marketHorse = &StageHorse(scene, root, "marketHorse", coat);
 }
@@ -169,9 +174,9 @@ void BuildBreedingStage(Scene& scene, HorseStable& stable,
                         const std::shared_ptr<engine::Material>& coat) {
   auto& root = StageRoot(scene, "breedingStage", StageX(Stage::Breeding));
   auto& camera = StageCamera(scene, &root, "breedingCamera");
-  Backdrop(scene, &camera, "breedingBackdrop", {palette::kSky, palette::kTreeline, palette::kGrass},
-           kBreedingOpening);
-  PenFloor(scene, camera, "breedingFloor", kBreedingOpening, palette::kGrass);
+  Backdrop(scene, &camera, "breedingBackdrop",
+           {ui::theme::kSky, ui::theme::kTreeline, ui::theme::kGrass}, kBreedingOpening);
+  PenFloor(scene, camera, "breedingFloor", kBreedingOpening, ui::theme::kGrass);
   stable.breedingCamera = &camera;
   stable.maleHorseBreeding = &PenHorse(scene, root, "maleHorseBreeding", coat,
                                        {GroundOnStage(525, kHorseGroundY), kPairScale, false});
@@ -184,8 +189,9 @@ void BuildFoalStage(Scene& scene, HorseStable& stable,
                     const std::shared_ptr<engine::Material>& coat) {
   auto& root = StageRoot(scene, "foalStage", StageX(Stage::Foal));
   auto& camera = StageCamera(scene, &root, "foalCamera");
-  Backdrop(scene, &camera, "foalBackdrop", {palette::kSky, palette::kTreeline, palette::kStraw});
-  PenFloor(scene, camera, "foalFloor", kHorseOpening, palette::kStraw);
+  Backdrop(scene, &camera, "foalBackdrop",
+           {ui::theme::kSky, ui::theme::kTreeline, ui::theme::kStraw});
+  PenFloor(scene, camera, "foalFloor", kHorseOpening, ui::theme::kStraw);
   stable.foalCamera = &camera;
   stable.foalMother = &PenHorse(scene, root, "foalMother", coat,
                                 {GroundOnStage(575, kHorseGroundY), kMotherScale, false});
@@ -219,10 +225,6 @@ void BuildCutsceneStage(Scene& scene, HorseStable& stable,
 }
 
 }  // namespace
-
-std::string Indexed(const std::string& field, size_t index) {
-  return field + "[" + std::to_string(index) + "]";
-}
 
 engine::Vec3 StageHorsePosition() {
   return kHorseOnStage;

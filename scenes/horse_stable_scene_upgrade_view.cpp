@@ -43,7 +43,7 @@ constexpr std::array<TrainingRow, 5> kRows{{
 // then the horse's selling price and the sale button.
 void BuildTrainingCard(Scene& scene, GameObject& view, HorseStable& stable) {
   auto& card = ui::Panel(scene, &view, "upgradeTrainingCard", ui::TopLeft(876, 96, 380, 470),
-                         palette::kCard, true);
+                         ui::theme::kCard, true);
   ui::Text(scene, &card, "upgradeTrainingTitle", ui::TopLeft(16, 12, 348, 40), "Training", 30,
            ui::theme::kText, engine::TextAlign::Left);
   ui::Text(scene, &card, "upgradeCostCaption", ui::TopLeft(16, 56, 348, 30),
@@ -79,8 +79,9 @@ void BuildUpgradeView(Scene& scene, HorseStable& stable) {
   HorseCardPanel(scene, &view, "upgradeHorseCard", furlong::stable::kUpgradeCard, stable,
                  ui::TopLeft(24, 96, 380, 470));
   BuildTrainingCard(scene, view, stable);
-  stable.UpgradeGoToRaceButton = &AccentButton(scene, &view, "UpgradeGoToRaceButton",
-                                               ui::TopLeft(900, 592, 340, 76), "Go Racing");
+  stable.UpgradeGoToRaceButton =
+      &ui::ColouredButton(scene, &view, "UpgradeGoToRaceButton", ui::TopLeft(900, 592, 340, 76),
+                          "Go Racing", ui::theme::kAccent);
   view.SetActive(false);
   stable.upgradeUIParent = &view;
 }

@@ -68,7 +68,7 @@ void Backdrop(Scene& scene, GameObject* parent, const std::string& name,
 GameObject& HorseCardPanel(Scene& scene, GameObject* parent, const std::string& name,
                            const HorseCardFields& fields, HorseStable& stable,
                            engine::RectLayout layout) {
-  auto& panel = ui::Panel(scene, parent, name, layout, palette::kCard, true);
+  auto& panel = ui::Panel(scene, parent, name, layout, ui::theme::kCard, true);
   const float width = layout.size.x - 2 * kCardPadding;
   CardLabel(scene, panel, fields.name, ui::TopLeft(kCardPadding, 14, width, 44), 32,
             ui::theme::kText, engine::TextAlign::Left, stable);
@@ -89,50 +89,28 @@ GameObject& HorseCardPanel(Scene& scene, GameObject* parent, const std::string& 
 GameObject& HintCard(Scene& scene, GameObject* parent, const std::string& name,
                      engine::RectLayout layout, const std::string& text,
                      furlong::progress::PrefKey step) {
-  auto& card = ui::Panel(scene, parent, name, layout, palette::kHint, true);
+  auto& card = ui::Panel(scene, parent, name, layout, ui::theme::kHintCard, true);
   ui::Text(scene, &card, name + "Text", ui::TopLeft(16, 8, layout.size.x - 76, layout.size.y - 16),
            text, 22, ui::theme::kText, engine::TextAlign::Left);
   auto& close =
       ui::MakeButton(scene, &card, name + "Close", ui::TopLeft(layout.size.x - 52, 8, 44, 44), "X");
-  ClosesOnClick(close, card);
+  ui::ClosesOnClick(close, card);
   card.AddComponent<HidesOnceDone>().step = step;
   card.SetActive(false);
   return card;
 }
 
-GameObject& RefusalPanel(Scene& scene, GameObject* parent, const std::string& name,
-                         const std::string& text) {
-  auto& panel = ui::MessagePanel(scene, parent, name, text, name + "Close");
-  ClosesOnClick(*panel.FindChild(name + "Close")->GetComponent<engine::Button>(), panel);
-  panel.SetActive(false);
-  return panel;
-}
-
 GameObject& NoticeBox(Scene& scene, GameObject* parent, const std::string& name,
                       engine::RectLayout layout, const std::string& text) {
-  auto& box = ui::Panel(scene, parent, name, layout, palette::kCard, true);
+  auto& box = ui::Panel(scene, parent, name, layout, ui::theme::kCard, true);
   ui::Text(scene, &box, name + "Text", ui::Fill(), text, 26);
   return box;
 }
 
 void ViewTitle(Scene& scene, GameObject* parent, const std::string& name, const std::string& text) {
   auto& plate =
-      ui::Panel(scene, parent, name, ui::TopLeft(450, 14, 380, 66), palette::kBadge, false);
+      ui::Panel(scene, parent, name, ui::TopLeft(450, 14, 380, 66), ui::theme::kBadge, false);
   ui::Text(scene, &plate, name + "Text", ui::Fill(), text, 38, ui::theme::kLightText);
-}
-
-engine::Button& AccentButton(Scene& scene, GameObject* parent, const std::string& name,
-                             engine::RectLayout layout, const std::string& caption) {
-  auto& button = ui::MakeButton(scene, parent, name, layout, caption);
-  button.colors.normal = ui::theme::kAccent;
-  button.colors.hover = {0.95f, 0.65f, 0.2f, 1};
-  button.colors.pressed = {0.7f, 0.45f, 0.1f, 1};
-  return button;
-}
-
-void ClosesOnClick(engine::Button& button, GameObject& target) {
-  button.onClick.AddListener(
-      [panel = engine::Ref<GameObject>(target)] { engine::SetShown(panel, false); });
 }
 
 void SliderReadout::LateUpdate() {

@@ -16,10 +16,6 @@ namespace {
 using furlong::frontend::MainMenu;
 using namespace ui;
 
-constexpr engine::Color kPlayColour{0.96f, 0.62f, 0.16f, 1};
-constexpr engine::Color kHorsesColour{0.55f, 0.82f, 0.45f, 1};
-constexpr engine::Color kSideColour{0.95f, 0.93f, 0.86f, 1};
-
 constexpr float kSideWidth = 190;
 constexpr float kSideHeight = 56;
 constexpr float kSideStep = 68;
@@ -38,22 +34,24 @@ engine::RectLayout RightSide(int row) {
 
 void BuildSideButtons(engine::Scene& scene, MainMenu& menu) {
   menu.playerButton =
-      &ColouredButton(scene, nullptr, "playerButton", LeftSide(0), "Jockey", kSideColour);
+      &ColouredButton(scene, nullptr, "playerButton", LeftSide(0), "Jockey", theme::kPlainButton);
   menu.rewardsButton =
-      &ColouredButton(scene, nullptr, "rewardsButton", LeftSide(1), "Rewards", kSideColour);
-  menu.settingsButton =
-      &ColouredButton(scene, nullptr, "settingsButton", LeftSide(2), "Settings", kSideColour);
+      &ColouredButton(scene, nullptr, "rewardsButton", LeftSide(1), "Rewards", theme::kPlainButton);
+  menu.settingsButton = &ColouredButton(scene, nullptr, "settingsButton", LeftSide(2), "Settings",
+                                        theme::kPlainButton);
   menu.rateUsButton =
-      &ColouredButton(scene, nullptr, "rateUsButton", RightSide(0), "Rate Us", kSideColour);
-  menu.moreGamesButton =
-      &ColouredButton(scene, nullptr, "moreGamesButton", RightSide(1), "More Games", kSideColour);
-  menu.privacyButton =
-      &ColouredButton(scene, nullptr, "privacyButton", RightSide(2), "Privacy", kSideColour);
+      &ColouredButton(scene, nullptr, "rateUsButton", RightSide(0), "Rate Us", theme::kPlainButton);
+  menu.moreGamesButton = &ColouredButton(scene, nullptr, "moreGamesButton", RightSide(1),
+                                         "More Games", theme::kPlainButton);
+  menu.privacyButton = &ColouredButton(scene, nullptr, "privacyButton", RightSide(2), "Privacy",
+                                       theme::kPlainButton);
 }
 
 void BuildWelcomePanel(engine::Scene& scene, MainMenu& menu, const std::string& message) {
-  auto& panel = DismissablePanel(scene, "welomeRewardPanel", message, "welcomeRewardCloseButton");
-  Text(scene, scene.Find("welomeRewardPanelCard"), "welcomeRewardCoins", Centered(0, 40, 400, 50),
+  auto& panel =
+      DismissablePanel(scene, nullptr, "welomeRewardPanel", message, "welcomeRewardCloseButton");
+  Text(scene, panel.FindChild("welomeRewardPanelCard"), "welcomeRewardCoins",
+       Centered(0, 40, 400, 50),
        std::string("+").append(std::to_string(MainMenu::kWelcomeReward)).append(" coins"), 36,
        theme::kAccent);
   menu.welomeRewardPanel = &panel;
@@ -73,19 +71,15 @@ void BuildMainMenu(engine::Scene& scene) {
   TitleText(scene, "titleText", 40, 110, frontend.splash.title, 96);
   TitleText(scene, "taglineText", 160, 44, frontend.splash.tagline, 28);
   BuildSideButtons(scene, menu);
-  menu.playButton =
-      &BigButton(scene, "playButton", Centered(0, -30, 380, 100), "PLAY", kPlayColour, 48);
-  menu.horsesButton =
-      &BigButton(scene, "horsesButton", Centered(0, 90, 380, 80), "Horses", kHorsesColour, 34);
+  menu.playButton = &BigButton(scene, "playButton", Centered(0, -30, 380, 100), "PLAY",
+                               theme::kPrimaryButton, 48);
+  menu.horsesButton = &BigButton(scene, "horsesButton", Centered(0, 90, 380, 80), "Horses",
+                                 theme::kSecondaryButton, 34);
 
-  auto& playHint = PointerHint(scene, "firstPlayTut", Centered(345, -30, 270, 84), content.playHint,
-                               HintSide::Left);
-  auto& stableHint = PointerHint(scene, "goToStableTut", Centered(345, 90, 270, 84),
-                                 content.stableHint, HintSide::Left);
-  playHint.SetActive(false);
-  stableHint.SetActive(false);
-  menu.firstPlayTut = &playHint;
-  menu.goToStableTut = &stableHint;
+  menu.firstPlayTut = &PointerHint(scene, nullptr, "firstPlayTut", Centered(345, -30, 270, 84),
+                                   content.playHint, HintSide::Left);
+  menu.goToStableTut = &PointerHint(scene, nullptr, "goToStableTut", Centered(345, 90, 270, 84),
+                                    content.stableHint, HintSide::Left);
 
   BuildWelcomePanel(scene, menu, content.welcomeText);
   auto& jockeyColours = BuildPlayerSelectionPanel(scene, *menu.playerButton);

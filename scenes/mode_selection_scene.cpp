@@ -24,9 +24,9 @@ struct ModeCard {
 
 // Derby, steeplechase and free roam, in mode order.
 constexpr std::array<ModeCard, furlong::frontend::kModeCount> kCards{{
-    {"derbyButton", {0.98f, 0.86f, 0.55f, 1}},
-    {"steepleChaseButton", {0.80f, 0.90f, 0.70f, 1}},
-    {"freeRoamButton", {0.72f, 0.86f, 0.97f, 1}},
+    {"derbyButton", theme::kDerbyCard},
+    {"steepleChaseButton", theme::kSteepleChaseCard},
+    {"freeRoamButton", theme::kFreeRoamCard},
 }};
 
 constexpr float kCardSpacing = 390;
@@ -34,9 +34,6 @@ constexpr float kCardWidth = 330;
 constexpr float kCardHeight = 330;
 constexpr float kCardTop = 20;
 constexpr float kHighlightMargin = 12;
-constexpr engine::Color kPlayColour{0.96f, 0.62f, 0.16f, 1};
-constexpr engine::Color kBackColour{0.95f, 0.93f, 0.86f, 1};
-constexpr engine::Color kLockShade{0.1f, 0.1f, 0.12f, 0.55f};
 
 // The card pictures, drawn with rectangles on a 250x110 frame.
 struct Shape {
@@ -44,56 +41,47 @@ struct Shape {
   engine::Color colour;
 };
 
-constexpr engine::Color kSky{0.78f, 0.9f, 0.98f, 1};
-constexpr engine::Color kMeadow{0.38f, 0.64f, 0.3f, 1};
-constexpr engine::Color kWhite{0.98f, 0.98f, 0.96f, 1};
-
 constexpr std::array kDerbyShapes{
-    Shape{0, 0, 250, 110, kSky},
-    Shape{0, 84, 250, 26, {0.78f, 0.62f, 0.4f, 1}},
+    Shape{0, 0, 250, 110, theme::kSky},
+    Shape{0, 84, 250, 26, theme::kPictureTrack},
 };
 constexpr std::array kSteepleChaseShapes{
-    Shape{0, 0, 250, 110, kSky},
-    Shape{0, 78, 250, 32, kMeadow},
-    Shape{70, 50, 110, 32, {0.16f, 0.4f, 0.18f, 1}},
-    Shape{60, 44, 130, 6, kWhite},
-    Shape{62, 44, 6, 38, kWhite},
-    Shape{182, 44, 6, 38, kWhite},
-    Shape{195, 92, 50, 10, {0.3f, 0.55f, 0.9f, 1}},
+    Shape{0, 0, 250, 110, theme::kSky},    Shape{0, 78, 250, 32, theme::kMeadow},
+    Shape{70, 50, 110, 32, theme::kHedge}, Shape{60, 44, 130, 6, theme::kWhite},
+    Shape{62, 44, 6, 38, theme::kWhite},   Shape{182, 44, 6, 38, theme::kWhite},
+    Shape{195, 92, 50, 10, theme::kWater},
 };
 constexpr std::array kFreeRoamShapes{
-    Shape{0, 0, 250, 110, kSky},
-    Shape{0, 55, 250, 55, {0.6f, 0.78f, 0.5f, 1}},
-    Shape{120, 38, 130, 72, {0.47f, 0.7f, 0.38f, 1}},
-    Shape{0, 82, 250, 28, kMeadow},
-    Shape{100, 82, 40, 28, {0.85f, 0.74f, 0.52f, 1}},
-    Shape{40, 50, 10, 34, {0.45f, 0.3f, 0.16f, 1}},
-    Shape{25, 20, 40, 36, {0.2f, 0.46f, 0.2f, 1}},
+    Shape{0, 0, 250, 110, theme::kSky},    Shape{0, 55, 250, 55, theme::kFarField},
+    Shape{120, 38, 130, 72, theme::kHill}, Shape{0, 82, 250, 28, theme::kMeadow},
+    Shape{100, 82, 40, 28, theme::kPath},  Shape{40, 50, 10, 34, theme::kTrunk},
+    Shape{25, 20, 40, 36, theme::kLeaves},
 };
 constexpr std::array<std::span<const Shape>, furlong::frontend::kModeCount> kPictures{
     kDerbyShapes, kSteepleChaseShapes, kFreeRoamShapes};
 
 // The derby's four tiers, class D up to class A.
 constexpr std::array<std::pair<const char*, engine::Color>, 4> kClassBadges{{
-    {"D", {0.72f, 0.45f, 0.25f, 1}},
-    {"C", {0.72f, 0.74f, 0.78f, 1}},
-    {"B", {0.95f, 0.78f, 0.2f, 1}},
-    {"A", {0.6f, 0.35f, 0.75f, 1}},
+    {"D", theme::kClassD},
+    {"C", theme::kClassC},
+    {"B", theme::kClassB},
+    {"A", theme::kClassA},
 }};
 
 void BuildPicture(engine::Scene& scene, engine::GameObject& card, size_t mode) {
-  const std::string index = std::to_string(mode);
-  auto& picture = Node(scene, &card, "modePicture" + index, TopLeft(40, 84, kCardWidth - 80, 110));
-  int part = 0;
-  for (const Shape& shape : kPictures[mode])
-    Panel(scene, &picture, "modePicture" + index + "Part" + std::to_string(part++),
-          TopLeft(shape.x, shape.y, shape.width, shape.height), shape.colour, false);
+  auto& picture =
+      Node(scene, &card, Indexed("modePicture", mode), TopLeft(40, 84, kCardWidth - 80, 110));
+  for (size_t part = 0; part < kPictures[mode].size(); ++part) {
+    const Shape& shape = kPictures[mode][part];
+    Panel(scene, &picture, Part(part), TopLeft(shape.x, shape.y, shape.width, shape.height),
+          shape.colour, false);
+  }
   if (mode != 0) return;
   for (size_t badge = 0; badge < kClassBadges.size(); ++badge) {
     const auto& [letter, colour] = kClassBadges[badge];
     auto& square = Panel(scene, &picture, std::string("classBadge") + letter,
                          TopLeft(19 + 56 * static_cast<float>(badge), 22, 44, 44), colour, false);
-    Text(scene, &square, std::string("classBadgeText") + letter, Fill(), letter, 28, kWhite);
+    Text(scene, &square, std::string("classBadgeText") + letter, Fill(), letter, 28, theme::kWhite);
   }
 }
 
@@ -105,10 +93,9 @@ float CardCentre(size_t mode) {
 // the pointer through.
 engine::Button& BuildCard(engine::Scene& scene, ModeSelection& screen, size_t mode,
                           const ModeEntry& entry) {
-  const std::string index = std::to_string(mode);
   const float x = CardCentre(mode);
   auto& highlight = Panel(
-      scene, nullptr, "modeHighlight" + index,
+      scene, nullptr, Indexed("modeHighlights", mode),
       Centered(x, kCardTop, kCardWidth + 2 * kHighlightMargin, kCardHeight + 2 * kHighlightMargin),
       theme::kPointer, false);
   highlight.SetActive(false);
@@ -118,16 +105,18 @@ engine::Button& BuildCard(engine::Scene& scene, ModeSelection& screen, size_t mo
       ColouredButton(scene, nullptr, kCards[mode].buttonName,
                      Centered(x, kCardTop, kCardWidth, kCardHeight), "", kCards[mode].colour);
   auto& cardObject = card.gameObject();
-  Text(scene, &cardObject, "modeTitle" + index, TopLeft(0, 18, kCardWidth, 50), entry.title, 36);
+  Text(scene, &cardObject, Indexed("modeTitle", mode), TopLeft(0, 18, kCardWidth, 50), entry.title,
+       36);
   BuildPicture(scene, cardObject, mode);
-  Text(scene, &cardObject, "modeBlurb" + index, TopLeft(20, 206, kCardWidth - 40, 110), entry.blurb,
-       21);
+  Text(scene, &cardObject, Indexed("modeBlurb", mode), TopLeft(20, 206, kCardWidth - 40, 110),
+       entry.blurb, 21);
 
-  auto& lock = Panel(scene, &cardObject, "modeLock" + index, Fill(), kLockShade, false);
-  Text(scene, &lock, "modeLockText" + index, Centered(0, -10, kCardWidth, 60), "LOCKED", 44,
+  auto& lock =
+      Panel(scene, &cardObject, Indexed("modeLocks", mode), Fill(), theme::kLockShade, false);
+  Text(scene, &lock, Indexed("modeLockText", mode), Centered(0, -10, kCardWidth, 60), "LOCKED", 44,
        theme::kLightText);
-  Text(scene, &lock, "modeLockHint" + index, Centered(0, 40, kCardWidth, 40), "Coming soon", 24,
-       theme::kLightText);
+  Text(scene, &lock, Indexed("modeLockHint", mode), Centered(0, 40, kCardWidth, 40), "Coming soon",
+       24, theme::kLightText);
   screen.modeLocks.emplace_back(lock);
   return card;
 }
@@ -142,25 +131,22 @@ void BuildModeSelection(engine::Scene& scene) {
 
   MeadowBackdrop(scene);
   TitleText(scene, "titleText", 30, 80, "Choose a mode", 56);
-  screen.backButton =
-      &ColouredButton(scene, nullptr, "backButton", TopLeft(24, 24, 160, 56), "Back", kBackColour);
+  screen.backButton = &ColouredButton(scene, nullptr, "backButton", TopLeft(24, 24, 160, 56),
+                                      "Back", theme::kPlainButton);
   screen.derbyButton = &BuildCard(scene, screen, 0, content.modes[0]);
   screen.steepleChaseButton = &BuildCard(scene, screen, 1, content.modes[1]);
   screen.freeRoamButton = &BuildCard(scene, screen, 2, content.modes[2]);
   screen.playButton = &BigButton(scene, "playButton", AnchoredAt(0.5f, 1, 0, -66, 340, 90), "PLAY",
-                                 kPlayColour, 44);
+                                 theme::kPrimaryButton, 44);
 
-  auto& playHint = PointerHint(scene, "firstPlayTut", Centered(CardCentre(0), -195, 330, 50),
-                               content.playHint, HintSide::Below);
-  auto& upgradeHint = PointerHint(scene, "firstUpgradeTut", TopLeft(24, 90, 300, 84),
-                                  content.upgradeHint, HintSide::Above);
-  playHint.SetActive(false);
-  upgradeHint.SetActive(false);
-  screen.firstPlayTut = &playHint;
-  screen.firstUpgradeTut = &upgradeHint;
+  screen.firstPlayTut =
+      &PointerHint(scene, nullptr, "firstPlayTut", Centered(CardCentre(0), -195, 330, 50),
+                   content.playHint, HintSide::Below);
+  screen.firstUpgradeTut = &PointerHint(scene, nullptr, "firstUpgradeTut", TopLeft(24, 90, 300, 84),
+                                        content.upgradeHint, HintSide::Above);
 
-  screen.commingSoonPanel = &DismissablePanel(scene, "commingSoonPanel", content.comingSoonText,
-                                              "commingSoonCloseButton");
+  screen.commingSoonPanel = &DismissablePanel(scene, nullptr, "commingSoonPanel",
+                                              content.comingSoonText, "commingSoonCloseButton");
   screen.loading = &LoadingOverlay(scene, nullptr);
 }
 

@@ -7,7 +7,6 @@
 #include "game/content_path.h"
 #include "game/frontend/jockey_colors.h"
 #include "game/frontend/player_selection_preview.h"
-#include "scenes/meadow_backdrop.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -19,18 +18,6 @@ using furlong::frontend::JockeyPreview;
 using furlong::frontend::PlayerSelection;
 using namespace ui;
 
-constexpr engine::Color kCard{0.96f, 0.93f, 0.85f, 1};
-constexpr engine::Color kStand{0.84f, 0.9f, 0.95f, 1};
-constexpr engine::Color kStandFloor{0.62f, 0.74f, 0.55f, 1};
-constexpr engine::Color kSkin{0.95f, 0.78f, 0.64f, 1};
-constexpr engine::Color kBreeches{0.98f, 0.98f, 0.96f, 1};
-constexpr engine::Color kBoot{0.14f, 0.11f, 0.09f, 1};
-constexpr engine::Color kBootTop{0.7f, 0.48f, 0.26f, 1};
-constexpr engine::Color kBadge{0.18f, 0.12f, 0.07f, 0.9f};
-constexpr engine::Color kBuyColour{0.55f, 0.82f, 0.45f, 1};
-constexpr engine::Color kRaceColour{0.96f, 0.62f, 0.16f, 1};
-constexpr engine::Color kPlainColour{0.95f, 0.93f, 0.86f, 1};
-
 constexpr int kColumns = 5;
 constexpr float kSwatch = 96;
 constexpr float kSwatchStep = 116;
@@ -39,7 +26,7 @@ constexpr float kGridTop = 150;
 
 // The preview jockey, facing us, drawn with rectangles on a 200x300 frame; silks parts take
 // the previewed colour.
-struct Part {
+struct JockeyPart {
   const char* name;
   float x, y, width, height;
   bool silks;
@@ -47,22 +34,22 @@ struct Part {
 };
 
 constexpr std::array kJockeyParts{
-    Part{"bootLeft", 50, 236, 44, 60, false, kBoot},
-    Part{"bootRight", 106, 236, 44, 60, false, kBoot},
-    Part{"bootTopLeft", 50, 236, 44, 10, false, kBootTop},
-    Part{"bootTopRight", 106, 236, 44, 10, false, kBootTop},
-    Part{"breeches", 52, 176, 96, 64, false, kBreeches},
-    Part{"armLeft", 28, 96, 28, 96, true, {}},
-    Part{"armRight", 144, 96, 28, 96, true, {}},
-    Part{"handLeft", 30, 190, 24, 20, false, kSkin},
-    Part{"handRight", 146, 190, 24, 20, false, kSkin},
-    Part{"torso", 52, 90, 96, 92, true, {}},
-    Part{"collar", 84, 90, 32, 12, false, kBreeches},
-    Part{"face", 70, 34, 60, 58, false, kSkin},
-    Part{"eyeLeft", 86, 56, 7, 7, false, kBoot},
-    Part{"eyeRight", 107, 56, 7, 7, false, kBoot},
-    Part{"cap", 66, 8, 68, 34, true, {}},
-    Part{"capPeak", 60, 36, 80, 8, true, {}},
+    JockeyPart{"bootLeft", 50, 236, 44, 60, false, theme::kBoot},
+    JockeyPart{"bootRight", 106, 236, 44, 60, false, theme::kBoot},
+    JockeyPart{"bootTopLeft", 50, 236, 44, 10, false, theme::kBootTop},
+    JockeyPart{"bootTopRight", 106, 236, 44, 10, false, theme::kBootTop},
+    JockeyPart{"breeches", 52, 176, 96, 64, false, theme::kBreeches},
+    JockeyPart{"armLeft", 28, 96, 28, 96, true, {}},
+    JockeyPart{"armRight", 144, 96, 28, 96, true, {}},
+    JockeyPart{"handLeft", 30, 190, 24, 20, false, theme::kSkin},
+    JockeyPart{"handRight", 146, 190, 24, 20, false, theme::kSkin},
+    JockeyPart{"torso", 52, 90, 96, 92, true, {}},
+    JockeyPart{"collar", 84, 90, 32, 12, false, theme::kBreeches},
+    JockeyPart{"face", 70, 34, 60, 58, false, theme::kSkin},
+    JockeyPart{"eyeLeft", 86, 56, 7, 7, false, theme::kBoot},
+    JockeyPart{"eyeRight", 107, 56, 7, 7, false, theme::kBoot},
+    JockeyPart{"cap", 66, 8, 68, 34, true, {}},
+    JockeyPart{"capPeak", 60, 36, 80, 8, true, {}},
 };
 
 void BuildPreview(engine::Scene& scene, engine::GameObject& card, PlayerSelection& panel) {
@@ -70,12 +57,13 @@ void BuildPreview(engine::Scene& scene, engine::GameObject& card, PlayerSelectio
   material->name = "jockeyPreviewSilks";
   panel.playerMaterials = {material};
 
-  auto& stand = Panel(scene, &card, "jockeyStand", TopLeft(40, 110, 320, 400), kStand, false);
-  Panel(scene, &stand, "jockeyStandFloor", TopLeft(0, 330, 320, 70), kStandFloor, false);
+  auto& stand =
+      Panel(scene, &card, "jockeyStand", TopLeft(40, 110, 320, 400), theme::kStand, false);
+  Panel(scene, &stand, "jockeyStandFloor", TopLeft(0, 330, 320, 70), theme::kStandFloor, false);
   auto& figure = Node(scene, &stand, "jockeyPreview", TopLeft(60, 40, 200, 300));
   auto& preview = figure.AddComponent<JockeyPreview>();
   preview.material = material;
-  for (const Part& part : kJockeyParts) {
+  for (const JockeyPart& part : kJockeyParts) {
     auto& shape = Panel(scene, &figure, part.name, TopLeft(part.x, part.y, part.width, part.height),
                         part.colour, false);
     if (part.silks) preview.silks.emplace_back(shape.GetComponent<engine::Image>());
@@ -85,23 +73,22 @@ void BuildPreview(engine::Scene& scene, engine::GameObject& card, PlayerSelectio
 // A swatch button over its highlight frame, with the in-use badge along its foot.
 ColorButton BuildSwatch(engine::Scene& scene, engine::GameObject& card, size_t index,
                         const JockeyColor& colour) {
-  const std::string number = std::to_string(index);
   const float x = kGridLeft + kSwatchStep * static_cast<float>(index % kColumns);
   const float y = kGridTop + kSwatchStep * static_cast<float>(index / kColumns);
   ColorButton entry;
   entry.price = colour.price;
-  auto& highlight = Panel(scene, &card, "colorHighlight" + number,
+  auto& highlight = Panel(scene, &card, Indexed("buttonHighlights", index),
                           TopLeft(x - 8, y - 8, kSwatch + 16, kSwatch + 16), theme::kAccent, false);
   highlight.SetActive(false);
   entry.buttonHighlight = &highlight;
   auto& button =
-      MakeButton(scene, &card, "colorButton" + number, TopLeft(x, y, kSwatch, kSwatch), "");
+      MakeButton(scene, &card, Indexed("colorButtons", index), TopLeft(x, y, kSwatch, kSwatch), "");
   // The previewed swatch is not interactable and must still show its own colour.
   button.colors = {colour.color, colour.color, colour.color, colour.color};
   entry.button = &button;
-  auto& check = Panel(scene, &button.gameObject(), "inUseCheck" + number,
-                      TopLeft(0, kSwatch - 28, kSwatch, 28), kBadge, false);
-  Text(scene, &check, "inUseText" + number, Fill(), "IN USE", 16, theme::kLightText);
+  auto& check = Panel(scene, &button.gameObject(), Indexed("inUseChecks", index),
+                      TopLeft(0, kSwatch - 28, kSwatch, 28), theme::kBadge, false);
+  Text(scene, &check, Indexed("inUseText", index), Fill(), "IN USE", 16, theme::kLightText);
   check.SetActive(false);
   entry.inUseCheck = &check;
   return entry;
@@ -115,27 +102,27 @@ void BuildPalette(engine::Scene& scene, engine::GameObject& card, PlayerSelectio
 }
 
 void BuildBottomRow(engine::Scene& scene, engine::GameObject& card, PlayerSelection& panel) {
-  auto& buy =
-      ColouredButton(scene, &card, "buyColorButton", TopLeft(560, 430, 300, 76), "", kBuyColour);
+  auto& buy = ColouredButton(scene, &card, "buyColorButton", TopLeft(560, 430, 300, 76), "",
+                             theme::kSecondaryButton);
   Text(scene, &buy.gameObject(), "buyColorText", TopLeft(0, 0, 160, 76), "Buy for", 30,
        theme::kText, engine::TextAlign::Right);
   panel.priceText = &Text(scene, &buy.gameObject(), "priceText", TopLeft(172, 0, 128, 76), "", 30,
                           theme::kText, engine::TextAlign::Left);
   buy.gameObject().SetActive(false);
   panel.buyColorButton = &buy;
-  auto& race =
-      ColouredButton(scene, &card, "raceButton", TopLeft(560, 430, 300, 76), "", kRaceColour);
+  auto& race = ColouredButton(scene, &card, "raceButton", TopLeft(560, 430, 300, 76), "",
+                              theme::kPrimaryButton);
   Text(scene, &race.gameObject(), "raceButtonText", Fill(), "RACE!", 34);
   panel.raceButton = &race;
   panel.modeSelectButton = &ColouredButton(scene, &card, "modeSelectButton",
-                                           TopLeft(880, 20, 160, 56), "Modes", kPlainColour);
+                                           TopLeft(880, 20, 160, 56), "Modes", theme::kPlainButton);
 }
 
 void BuildTopBar(engine::Scene& scene, engine::GameObject& card, PlayerSelection& panel) {
-  panel.backButton =
-      &ColouredButton(scene, &card, "backButton", TopLeft(20, 20, 140, 56), "Back", kPlainColour);
+  panel.backButton = &ColouredButton(scene, &card, "backButton", TopLeft(20, 20, 140, 56), "Back",
+                                     theme::kPlainButton);
   Text(scene, &card, "playerSelectTitle", TopLeft(240, 16, 560, 64), "Jockey Colours", 44);
-  auto& purse = Panel(scene, &card, "coinsBadge", TopLeft(700, 96, 340, 44), kBadge, false);
+  auto& purse = Panel(scene, &card, "coinsBadge", TopLeft(700, 96, 340, 44), theme::kBadge, false);
   Text(scene, &purse, "coinsCaption", TopLeft(16, 0, 120, 44), "Coins", 24, theme::kLightText,
        engine::TextAlign::Left);
   panel.coinsText.emplace_back(&Text(scene, &purse, "coinsText", TopLeft(120, 0, 204, 44), "", 28,
@@ -149,7 +136,8 @@ void BuildTopBar(engine::Scene& scene, engine::GameObject& card, PlayerSelection
 PlayerSelection& BuildPlayerSelectionPanel(engine::Scene& scene, engine::Button& openButton) {
   auto& panel = scene.CreateObject("PlayerSelection").AddComponent<PlayerSelection>();
   auto& dimmer = Panel(scene, nullptr, "playerSelectUIParent", Fill(), theme::kDimmer, true);
-  auto& card = Panel(scene, &dimmer, "playerSelectCard", Centered(0, 0, 1060, 540), kCard, true);
+  auto& card =
+      Panel(scene, &dimmer, "playerSelectCard", Centered(0, 0, 1060, 540), theme::kCard, true);
   panel.playerSelectUIParent = &dimmer;
   BuildTopBar(scene, card, panel);
   BuildPreview(scene, card, panel);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/frontend/resource_tracker.h"
-#include "scenes/meadow_backdrop.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -16,10 +15,6 @@ using furlong::frontend::PrizeWheel;
 using furlong::frontend::ResourceTracker;
 using furlong::frontend::WheelResults;
 using namespace ui;
-
-constexpr engine::Color kWheelBack{0.25f, 0.2f, 0.35f, 1};
-constexpr engine::Color kHub{0.96f, 0.62f, 0.16f, 1};
-constexpr engine::Color kCounterBack{1, 1, 1, 0.6f};
 
 constexpr float kWidth = 390;
 constexpr float kCentreY = 205;
@@ -46,14 +41,14 @@ void BuildSections(engine::Scene& scene, engine::GameObject& wheel, PrizeWheel& 
   spinner.items = content.wheelItems;
   for (size_t i = 0; i < spinner.items.size(); ++i) {
     auto& item = spinner.items[i];
-    const std::string name = "wheelSection" + std::to_string(i + 1);
     const auto& counter = content.counters[static_cast<size_t>(item.itemType - 1)];
-    auto& section =
-        Panel(scene, &wheel, name, SectionLayout(i, count, kSection), counter.color, false);
+    auto& section = Panel(scene, &wheel, Indexed("itemObjects", i),
+                          SectionLayout(i, count, kSection), counter.color, false);
     section.GetComponent<engine::Image>()->texture = item.itemSprite;
-    Text(scene, &section, name + "Value", TopLeft(0, 8, kSection, 32),
+    Text(scene, &section, Indexed("sectionValue", i), TopLeft(0, 8, kSection, 32),
          item.prefix + std::to_string(item.itemValue), 22);
-    Text(scene, &section, name + "Kind", TopLeft(0, 38, kSection, 24), counter.name, 15);
+    Text(scene, &section, Indexed("sectionKind", i), TopLeft(0, 38, kSection, 24), counter.name,
+         15);
     item.itemObject = &section;
   }
 }
@@ -63,13 +58,12 @@ ResourceTracker& BuildCounters(engine::Scene& scene, engine::GameObject& wheel,
   auto& tracker = wheel.AddComponent<ResourceTracker>();
   const float width = (kWidth - 40) / static_cast<float>(content.counters.size());
   for (size_t i = 0; i < content.counters.size(); ++i) {
-    const std::string number = std::to_string(i + 1);
     const float x = 20 + width * static_cast<float>(i);
-    auto& box = Panel(scene, &wheel, "wheelCounterBox" + number, TopLeft(x + 4, 400, width - 8, 74),
-                      kCounterBack, false);
-    Text(scene, &box, "wheelCounterName" + number, TopLeft(0, 4, width - 8, 28),
+    auto& box = Panel(scene, &wheel, Indexed("counterBox", i), TopLeft(x + 4, 400, width - 8, 74),
+                      theme::kCounterBack, false);
+    Text(scene, &box, Indexed("counterName", i), TopLeft(0, 4, width - 8, 28),
          content.counters[i].name, 20);
-    tracker.resourceTexts.emplace_back(&Text(scene, &box, "wheelCounter" + number,
+    tracker.resourceTexts.emplace_back(&Text(scene, &box, Indexed("resourceTexts", i),
                                              TopLeft(0, 32, width - 8, 38), "0", 30,
                                              theme::kAccent));
   }
@@ -81,13 +75,14 @@ ResourceTracker& BuildCounters(engine::Scene& scene, engine::GameObject& wheel,
 PrizeWheel& BuildPrizeWheel(engine::Scene& scene, engine::GameObject& parent,
                             const DailyRewardsContent& content) {
   auto& wheel =
-      Panel(scene, &parent, "prizeWheel", TopLeft(760, 90, kWidth, 490), kWheelBack, false);
+      Panel(scene, &parent, "prizeWheel", TopLeft(760, 90, kWidth, 490), theme::kWheelBack, false);
   auto& spinner = wheel.AddComponent<PrizeWheel>();
   Text(scene, &wheel, "prizeWheelTitle", TopLeft(0, 0, kWidth, 40), "Lucky Wheel", 26,
        theme::kLightText);
   BuildSections(scene, wheel, spinner, content);
-  auto& spin = ColouredButton(scene, &wheel, "spinButton",
-                              TopLeft(kWidth / 2 - 48, kCentreY - 48, 96, 96), "SPIN", kHub);
+  auto& spin =
+      ColouredButton(scene, &wheel, "spinButton", TopLeft(kWidth / 2 - 48, kCentreY - 48, 96, 96),
+                     "SPIN", theme::kPrimaryButton);
   spinner.spinButton = &spin;
   spinner.outputText = &Text(scene, &wheel, "wheelOutputText", TopLeft(0, 354, kWidth, 40),
                              "Spin for fun!", 24, theme::kLightText);

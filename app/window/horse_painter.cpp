@@ -9,18 +9,16 @@
 #include <vector>
 
 #include "app/window/paint_util.h"
+#include "scenes/ui_kit_theme.h"
 
 namespace app {
 namespace {
 
+namespace theme = scenes::ui::theme;
+
 using engine::Color;
 using engine::Vec2;
 
-constexpr Color kHoof{0.1f, 0.09f, 0.08f, 1};
-constexpr Color kEye{0.05f, 0.05f, 0.05f, 1};
-constexpr Color kShadow{0, 0, 0, 0.18f};
-constexpr Color kSkin{0.93f, 0.76f, 0.62f, 1};
-constexpr Color kBreeches{0.97f, 0.97f, 0.94f, 1};
 constexpr int kEllipseSegments = 32;
 
 // Shapes are written in figure units: x forward from the middle of the body, y up from the
@@ -71,7 +69,8 @@ class FigurePen {
 void Leg(const FigurePen& pen, float x, Color color) {
   pen.Polygon({{x - 0.08f, 1.0f}, {x + 0.08f, 1.0f}, {x + 0.06f, 0.08f}, {x - 0.06f, 0.08f}},
               color);
-  pen.Polygon({{x - 0.07f, 0.09f}, {x + 0.08f, 0.09f}, {x + 0.09f, 0}, {x - 0.07f, 0}}, kHoof);
+  pen.Polygon({{x - 0.07f, 0.09f}, {x + 0.08f, 0.09f}, {x + 0.09f, 0}, {x - 0.07f, 0}},
+              theme::kHoof);
 }
 
 engine::Color Darker(engine::Color colour, float amount) {
@@ -81,13 +80,13 @@ engine::Color Darker(engine::Color colour, float amount) {
 
 // A jockey crouched over the withers, hands at the neck, in the silks' colour.
 void Jockey(const FigurePen& pen, Color silks) {
-  pen.Polygon({{-0.08f, 1.58f}, {0.1f, 1.7f}, {0.44f, 1.56f}, {0.4f, 1.44f}}, kBreeches);
-  pen.Polygon({{0.34f, 1.5f}, {0.46f, 1.52f}, {0.34f, 1.14f}, {0.22f, 1.16f}}, kHoof);
+  pen.Polygon({{-0.08f, 1.58f}, {0.1f, 1.7f}, {0.44f, 1.56f}, {0.4f, 1.44f}}, theme::kBreeches);
+  pen.Polygon({{0.34f, 1.5f}, {0.46f, 1.52f}, {0.34f, 1.14f}, {0.22f, 1.16f}}, theme::kHoof);
   pen.Polygon({{-0.12f, 1.6f}, {0.16f, 1.62f}, {0.56f, 1.98f}, {0.3f, 2.14f}}, silks);
   pen.Polygon({{0.34f, 2.04f}, {0.46f, 2.06f}, {0.82f, 1.86f}, {0.76f, 1.78f}},
               Darker(silks, 0.2f));
-  pen.Ellipse({0.8f, 1.83f}, {0.045f, 0.045f}, kSkin);
-  pen.Ellipse({0.5f, 2.2f}, {0.09f, 0.09f}, kSkin);
+  pen.Ellipse({0.8f, 1.83f}, {0.045f, 0.045f}, theme::kSkin);
+  pen.Ellipse({0.5f, 2.2f}, {0.09f, 0.09f}, theme::kSkin);
   pen.Ellipse({0.5f, 2.26f}, {0.1f, 0.065f}, silks);
   pen.Polygon({{0.56f, 2.25f}, {0.7f, 2.23f}, {0.66f, 2.2f}, {0.56f, 2.21f}}, Darker(silks, 0.2f));
 }
@@ -99,7 +98,7 @@ void PaintHorse(ImDrawList& draw, const HorseFigure& figure, const CanvasView& v
   const Color hair = figure.tail.value_or(figure.bodyShade);
   const Color hairShade = figure.tailShade.value_or(figure.bodyShade);
 
-  pen.Ellipse({0, 0}, {1.15f, 0.1f}, kShadow);
+  pen.Ellipse({0, 0}, {1.15f, 0.1f}, theme::kShadow);
   // Far legs first, in shade, so the near ones stand in front of them.
   Leg(pen, 0.52f, figure.bodyShade);
   Leg(pen, -0.72f, figure.bodyShade);
@@ -112,7 +111,7 @@ void PaintHorse(ImDrawList& draw, const HorseFigure& figure, const CanvasView& v
               figure.body);
   pen.Polygon({{0.98f, 2.1f}, {1.02f, 2.34f}, {1.12f, 2.12f}}, figure.bodyShade);
   pen.Polygon({{0.48f, 1.56f}, {0.92f, 2.16f}, {1.0f, 2.08f}, {0.58f, 1.46f}}, hairShade);
-  pen.Ellipse({1.14f, 1.96f}, {0.045f, 0.045f}, kEye);
+  pen.Ellipse({1.14f, 1.96f}, {0.045f, 0.045f}, theme::kEye);
   if (figure.jockey) Jockey(pen, *figure.jockey);
   Leg(pen, 0.7f, figure.body);
   Leg(pen, -0.54f, figure.body);

@@ -8,25 +8,16 @@
 #include <vector>
 
 #include "app/window/paint_util.h"
+#include "scenes/ui_kit_theme.h"
 
 namespace app {
 namespace {
 
+namespace theme = scenes::ui::theme;
+
 using engine::Color;
 using engine::Vec2;
 
-constexpr Color kSkyTop{0.36f, 0.6f, 0.9f, 1};
-constexpr Color kSkyLow{0.78f, 0.88f, 0.97f, 1};
-constexpr Color kFarHills{0.45f, 0.63f, 0.42f, 1};
-constexpr Color kNearHills{0.38f, 0.58f, 0.33f, 1};
-constexpr Color kTurf{0.31f, 0.55f, 0.26f, 1};
-constexpr Color kShadow{0, 0, 0, 0.22f};
-constexpr Color kHoof{0.12f, 0.1f, 0.08f, 1};
-constexpr Color kSkin{0.93f, 0.76f, 0.62f, 1};
-constexpr Color kBlaze{0.97f, 0.96f, 0.93f, 1};
-constexpr Color kMarker{1.0f, 0.84f, 0.18f, 1};
-constexpr Color kMarkerEdge{0.25f, 0.15f, 0.02f, 1};
-constexpr Color kTrail{1, 1, 1, 0.55f};
 constexpr int kSegments = 24;
 
 void FillEllipse(ImDrawList& draw, ImVec2 centre, ImVec2 radii, Color colour) {
@@ -84,7 +75,7 @@ void PaintLegs(const RunnerPen& pen, const RaceView::Runner& runner, Color near,
     const float lift = 0.004f * std::max(0.0f, swing * side);
     const float x = 0.0042f * side;
     pen.Limb({x, 0.019f}, {x * 1.1f, lift + 0.0015f}, 0.0028f, side < 0 ? far : near);
-    pen.Limb({x * 1.1f, lift + 0.0015f}, {x * 1.1f, lift}, 0.003f, kHoof);
+    pen.Limb({x * 1.1f, lift + 0.0015f}, {x * 1.1f, lift}, 0.003f, theme::kHoof);
   }
 }
 
@@ -117,14 +108,14 @@ void PaintFromAhead(const RunnerPen& pen, const RaceView::Runner& runner, float 
   pen.Limb({-0.0036f, 0.036f + bob}, {-0.0016f, 0.031f + bob}, 0.0015f,
            Darker(runner.silks, 0.15f));
   pen.Limb({0.0036f, 0.036f + bob}, {0.0016f, 0.031f + bob}, 0.0015f, Darker(runner.silks, 0.15f));
-  pen.Ellipse({0, 0.0432f + bob}, {0.0023f, 0.0023f}, kSkin);
+  pen.Ellipse({0, 0.0432f + bob}, {0.0023f, 0.0023f}, theme::kSkin);
   pen.Ellipse({0, 0.0449f + bob}, {0.0026f, 0.0012f}, Darker(runner.silks, 0.25f));
   pen.Ellipse({0, 0.0295f + bob}, {0.0032f, 0.0045f}, runner.bodyShade);
   pen.Ellipse({0, 0.0262f + bob}, {0.0026f, 0.0058f}, runner.body);
   pen.Ellipse({0, 0.0212f + bob}, {0.0021f, 0.0016f}, runner.bodyShade);
-  pen.Limb({0, 0.0305f + bob}, {0, 0.0235f + bob}, 0.0009f, kBlaze);
-  pen.Ellipse({-0.0017f, 0.0285f + bob}, {0.0005f, 0.0005f}, kHoof);
-  pen.Ellipse({0.0017f, 0.0285f + bob}, {0.0005f, 0.0005f}, kHoof);
+  pen.Limb({0, 0.0305f + bob}, {0, 0.0235f + bob}, 0.0009f, theme::kBlaze);
+  pen.Ellipse({-0.0017f, 0.0285f + bob}, {0.0005f, 0.0005f}, theme::kHoof);
+  pen.Ellipse({0.0017f, 0.0285f + bob}, {0.0005f, 0.0005f}, theme::kHoof);
   pen.Triangle({-0.0024f, 0.0312f + bob}, {-0.0017f, 0.0345f + bob}, {-0.0009f, 0.0316f + bob},
                runner.bodyShade);
   pen.Triangle({0.0024f, 0.0312f + bob}, {0.0017f, 0.0345f + bob}, {0.0009f, 0.0316f + bob},
@@ -139,7 +130,7 @@ void PaintTrail(const RunnerPen& pen, float stride) {
     const float lead = 0.004f * std::fmod(stride + row * 0.33f, 1.0f);
     const float x = side * (0.009f + 0.002f * row + lead);
     const float y = 0.01f + 0.011f * row;
-    pen.Limb({x, y}, {x + side * 0.012f, y - 0.005f}, 0.0012f, kTrail);
+    pen.Limb({x, y}, {x + side * 0.012f, y - 0.005f}, 0.0012f, theme::kTrail);
   }
 }
 
@@ -148,7 +139,7 @@ void PaintRunner(ImDrawList& draw, const RaceView::Runner& runner, const CanvasV
   const float bob =
       runner.galloping ? 0.0012f * std::abs(std::sin(runner.stride * 2 * std::numbers::pi_v<float>))
                        : 0;
-  pen.Ellipse({0, 0}, {0.011f, 0.0035f}, kShadow);
+  pen.Ellipse({0, 0}, {0.011f, 0.0035f}, theme::kShadow);
   if (runner.facingAway)
     PaintFromBehind(pen, runner, bob);
   else
@@ -157,8 +148,9 @@ void PaintRunner(ImDrawList& draw, const RaceView::Runner& runner, const CanvasV
   if (runner.isPlayer) {
     const float tip = 0.0485f + bob;
     pen.Triangle({-0.0032f, tip + 0.0052f}, {0.0032f, tip + 0.0052f}, {0, tip - 0.0004f},
-                 kMarkerEdge);
-    pen.Triangle({-0.0024f, tip + 0.0046f}, {0.0024f, tip + 0.0046f}, {0, tip + 0.0006f}, kMarker);
+                 theme::kMarkerEdge);
+    pen.Triangle({-0.0024f, tip + 0.0046f}, {0.0024f, tip + 0.0046f}, {0, tip + 0.0006f},
+                 theme::kMarker);
   }
 }
 
@@ -172,22 +164,23 @@ void PaintPole(ImDrawList& draw, const RaceView::Pole& pole, const CanvasView& v
 void PaintBackdrop(ImDrawList& draw, const RaceView& race, const CanvasView& view) {
   const ImVec2 size = ImGui::GetIO().DisplaySize;
   const float horizon = std::clamp(race.horizon * view.scale, 0.0f, size.y);
-  draw.AddRectFilledMultiColor({0, 0}, {size.x, horizon}, ToImColor(kSkyTop), ToImColor(kSkyTop),
-                               ToImColor(kSkyLow), ToImColor(kSkyLow));
+  draw.AddRectFilledMultiColor({0, 0}, {size.x, horizon}, ToImColor(theme::kSkyTop),
+                               ToImColor(theme::kSkyTop), ToImColor(theme::kSkyLow),
+                               ToImColor(theme::kSkyLow));
   // Rolling hills along the horizon, far then near; the turf covers their lower halves.
   struct Range {
     Color colour;
     float height;
     int count;
   };
-  for (const Range& range : {Range{kFarHills, 34, 5}, Range{kNearHills, 20, 8}}) {
+  for (const Range& range : {Range{theme::kFarHills, 34, 5}, Range{theme::kNearHills, 20, 8}}) {
     const float step = size.x / static_cast<float>(range.count);
     for (int i = 0; i <= range.count; ++i) {
       const float x = step * static_cast<float>(i) - step * 0.3f * static_cast<float>(i % 2);
       FillEllipse(draw, {x, horizon}, {step * 0.75f, range.height * view.scale}, range.colour);
     }
   }
-  draw.AddRectFilled({0, horizon}, {size.x, size.y}, ToImColor(kTurf));
+  draw.AddRectFilled({0, horizon}, {size.x, size.y}, ToImColor(theme::kTurf));
 }
 
 }  // namespace

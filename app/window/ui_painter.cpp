@@ -8,17 +8,15 @@
 
 #include "app/ui_look.h"
 #include "app/window/paint_util.h"
+#include "scenes/ui_kit_theme.h"
 
 namespace app {
 namespace {
 
+namespace theme = scenes::ui::theme;
+
 constexpr float kButtonRounding = 10;
 constexpr float kButtonCaptionSize = 24;
-constexpr engine::Color kCaptionColor{0.1f, 0.12f, 0.16f, 1};
-constexpr engine::Color kButtonEdge{0, 0, 0, 0.25f};
-constexpr engine::Color kSliderTrack{0.35f, 0.38f, 0.45f, 1};
-constexpr engine::Color kSliderFill{0.33f, 0.67f, 0.95f, 1};
-constexpr engine::Color kSliderHandle{0.97f, 0.97f, 0.97f, 1};
 
 // Breaks the text at explicit newlines and where a word would pass the width.
 std::vector<std::string_view> WrapLines(const ImFont& font, float scale, std::string_view text,
@@ -87,10 +85,10 @@ struct Painter {
     const float rounding = kButtonRounding * view.scale;
     draw.AddRectFilled(Corner(visit.rect), FarCorner(visit.rect), ToImColor(fill), rounding);
     draw.AddRect(Corner(visit.rect), FarCorner(visit.rect),
-                 ToImColor(Faded(kButtonEdge, visit.alpha)), rounding, 0, 1.5f * view.scale);
+                 ToImColor(Faded(theme::kButtonEdge, visit.alpha)), rounding, 0, 1.5f * view.scale);
     const float captionAlpha = visit.alpha * (look == ButtonLook::Disabled ? 0.5f : 1.0f);
     const float captionSize = std::min(kButtonCaptionSize, visit.rect.height * 0.45f);
-    PaintText(button.caption, visit.rect, captionSize, Faded(kCaptionColor, captionAlpha),
+    PaintText(button.caption, visit.rect, captionSize, Faded(theme::kCaption, captionAlpha),
               engine::TextAlign::Center);
   }
 
@@ -104,15 +102,15 @@ struct Painter {
     const bool usable = slider.interactable && visit.interactable;
     const float alpha = visit.alpha * (usable ? 1.0f : 0.5f);
     const float rounding = trackHeight / 2 * view.scale;
-    draw.AddRectFilled(Corner(track), FarCorner(track), ToImColor(Faded(kSliderTrack, alpha)),
-                       rounding);
-    draw.AddRectFilled(Corner(filled), FarCorner(filled), ToImColor(Faded(kSliderFill, alpha)),
-                       rounding);
+    draw.AddRectFilled(Corner(track), FarCorner(track),
+                       ToImColor(Faded(theme::kSliderTrack, alpha)), rounding);
+    draw.AddRectFilled(Corner(filled), FarCorner(filled),
+                       ToImColor(Faded(theme::kSliderFill, alpha)), rounding);
     const ImVec2 handle = ToWindow(view, {track.x + filled.width, rect.y + rect.height / 2});
     draw.AddCircleFilled(handle, rect.height / 2 * view.scale,
-                         ToImColor(Faded(kSliderHandle, alpha)));
-    draw.AddCircle(handle, rect.height / 2 * view.scale, ToImColor(Faded(kButtonEdge, alpha)), 0,
-                   1.5f * view.scale);
+                         ToImColor(Faded(theme::kSliderHandle, alpha)));
+    draw.AddCircle(handle, rect.height / 2 * view.scale,
+                   ToImColor(Faded(theme::kButtonEdge, alpha)), 0, 1.5f * view.scale);
   }
 
   // Wraps the text at word boundaries to the rectangle's width and centres it vertically.

@@ -29,7 +29,7 @@ namespace {
 constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 720;
 constexpr double kFramePace = 1.0 / 60;
-constexpr SDL_Color kBackdrop{198, 219, 204, 255};
+constexpr SDL_Color kClearColour{198, 219, 204, 255};
 
 // Everything the window shows, drawn from the world's model and never changing it.
 class WindowView : public ScriptHost {
@@ -72,7 +72,8 @@ class WindowView : public ScriptHost {
     if (_overlay) ShowDebugOverlay(_world, _pointer);
     ImGui::Render();
     SDL_Renderer* renderer = _session.renderer();
-    SDL_SetRenderDrawColor(renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    SDL_SetRenderDrawColor(renderer, kClearColour.r, kClearColour.g, kClearColour.b,
+                           kClearColour.a);
     SDL_RenderClear(renderer);
     ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
   }

@@ -26,8 +26,9 @@ HorseMaterialChanges& BuildHorseModel(engine::Scene& scene, std::string name,
   dressing.meshMain = {AddPart(scene, "Body", model, engine::kHorseBodyMesh, material)};
   dressing.meshPattern = {AddPart(scene, "Pattern", model, kHorsePatternMesh, material)};
   dressing.meshTail = {AddPart(scene, "Tail", model, engine::kHorseTailMesh, material)};
-  for (size_t i = 1; i <= kSpotGroupCount; ++i)
-    dressing.patternSpots.emplace_back(scene.CreateObject("Spot" + std::to_string(i), &model));
+  for (size_t i = 0; i < kSpotGroupCount; ++i)
+    dressing.patternSpots.emplace_back(
+        scene.CreateObject(engine::Indexed("patternSpots", i), &model));
   return dressing;
 }
 

@@ -16,7 +16,7 @@ inline constexpr std::string_view kHorsePatternMesh = "horse_pattern";
 
 // Builds a horse model, the same in every scene: an object holding HorseMaterialChanges, with
 // children "Body", "Pattern" and "Tail" whose renderers all start from the one material, and
-// the spot objects "Spot1" to "Spot6". Returns the model's dressing component.
+// the spot objects "patternSpots[0]" to "patternSpots[5]". Returns the model's dressing component.
 HorseMaterialChanges& BuildHorseModel(engine::Scene& scene, std::string name,
                                       engine::GameObject* parent,
                                       const std::shared_ptr<engine::Material>& material);

@@ -129,6 +129,13 @@ TEST_F(Lifecycle, LoadRequestedDuringAFrameHappensAtItsEnd) {
   EXPECT_EQ(world.ActiveScene()->name(), "B");
 }
 
+TEST_F(Lifecycle, RegisteredScenesAreListedByNameOnce) {
+  world.RegisterScene("Stable", [](engine::Scene&) {});
+  world.RegisterScene("Derby", [](engine::Scene&) {});
+  world.RegisterScene("Stable", [](engine::Scene&) {});
+  EXPECT_EQ(world.SceneNames(), (std::vector<std::string>{"Derby", "Stable"}));
+}
+
 TEST_F(Lifecycle, UnknownSceneIsAnErrorAndChangesNothing) {
   engine::LogCapture capture;
   world.RegisterScene("A", [](engine::Scene& scene) { scene.CreateObject("a"); });

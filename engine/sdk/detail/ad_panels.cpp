@@ -9,7 +9,7 @@ namespace {
 constexpr Color kScreen{0.05f, 0.06f, 0.09f, 0.96f};
 constexpr Color kCreative{0.2f, 0.45f, 0.85f, 1};
 constexpr Color kViewBackground{0.12f, 0.14f, 0.2f, 1};
-constexpr Color kLightText{0.96f, 0.96f, 0.98f, 1};
+constexpr Color kBrightText{0.96f, 0.96f, 0.98f, 1};
 constexpr Color kFaintText{0.7f, 0.72f, 0.78f, 1};
 
 RectLayout Fill() {
@@ -84,7 +84,7 @@ Vec2 Anchor(AdPosition position) {
 
 FullScreenAdPanel BuildFullScreenAdPanel(Scene& scene) {
   auto& root = Backdrop(scene, "adNetworkFullScreen", Fill(), kScreen);
-  Text(scene, root, "adTitle", At(0.5f, 0, 0, 40, 800, 60), "Advertisement", 44, kLightText);
+  Text(scene, root, "adTitle", At(0.5f, 0, 0, 40, 800, 60), "Advertisement", 44, kBrightText);
   auto& format = Text(scene, root, "adFormat", At(0.5f, 0, 0, 100, 800, 40), "", 26, kFaintText);
   auto& creative = MakeButton(scene, root, "adCreative", At(0.5f, 0.5f, 0, 10, 760, 360),
                               "Simulated ad - a tap counts as a click", kCreative);
@@ -121,9 +121,9 @@ void SetExpanded(ViewAdPanel& panel, bool expanded) {
 DebuggerPanel BuildDebuggerPanel(Scene& scene) {
   auto& root = Backdrop(scene, "adNetworkDebugger", Fill(), kScreen);
   Text(scene, root, "adDebuggerTitle", At(0.5f, 0, 0, 40, 800, 60), "Mediation Debugger", 40,
-       kLightText);
+       kBrightText);
   auto& text =
-      Text(scene, root, "adDebuggerText", At(0.5f, 0.5f, 0, 30, 1000, 520), "", 24, kLightText);
+      Text(scene, root, "adDebuggerText", At(0.5f, 0.5f, 0, 30, 1000, 520), "", 24, kBrightText);
   text.align = TextAlign::Left;
   auto& close = MakeButton(scene, root, kCloseButtonName, At(1, 0, -30, 30, 150, 64), "Close",
                            Color{0.93f, 0.93f, 0.93f, 1});

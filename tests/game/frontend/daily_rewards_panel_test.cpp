@@ -28,10 +28,10 @@ class DailyRewardsPanelTest : public FrontendTest {
     Click("welcomeRewardCloseButton");
   }
 
-  std::vector<std::string> Texts(const std::string& part) {
+  std::vector<std::string> Texts(const std::string& field) {
     std::vector<std::string> texts;
-    for (size_t day = 1; day <= kCalendarDays; ++day)
-      texts.push_back(Get<engine::Label>("rewardDay" + std::to_string(day) + part).text);
+    for (size_t day = 0; day < kCalendarDays; ++day)
+      texts.push_back(Get<engine::Label>(engine::Indexed(field, day)).text);
     return texts;
   }
 
@@ -49,10 +49,10 @@ TEST_F(DailyRewardsPanelTest, TheRewardsButtonCarriesTheBadgeAndOpensTheSevenDay
     amounts.push_back(std::to_string(prize.reward));
     units.push_back(prize.unit);
   }
-  EXPECT_EQ(Texts("Amount"), amounts);
-  EXPECT_EQ(Texts("Unit"), units);
-  EXPECT_EQ(Texts("State"), (std::vector<std::string>{"Today", "", "", "", "", "", ""}));
-  EXPECT_TRUE(Shown("rewardDay1Ready"));
+  EXPECT_EQ(Texts("dayAmount"), amounts);
+  EXPECT_EQ(Texts("dayUnit"), units);
+  EXPECT_EQ(Texts("states"), (std::vector<std::string>{"Today", "", "", "", "", "", ""}));
+  EXPECT_TRUE(Shown("readyMarks[0]"));
   EXPECT_EQ(Get<engine::Label>("rewardCountdownText").text, "Your prize is ready!");
   EXPECT_TRUE(Shown("prizeWheel"));
 }
@@ -66,8 +66,8 @@ TEST_F(DailyRewardsPanelTest, ClaimingDayOneCreditsItAndCountsDownToTomorrow) {
   EXPECT_EQ(Pref(kMyRewardKey.name), first.reward);
   Seconds(kFrame);
   EXPECT_FALSE(Shown("DailyRewardCount"));
-  EXPECT_EQ(Texts("State"), (std::vector<std::string>{"Claimed", "Tomorrow", "", "", "", "", ""}));
-  EXPECT_TRUE(Shown("rewardDay1Claimed"));
+  EXPECT_EQ(Texts("states"), (std::vector<std::string>{"Claimed", "Tomorrow", "", "", "", "", ""}));
+  EXPECT_TRUE(Shown("claimedMarks[0]"));
   EXPECT_EQ(Get<engine::Label>("rewardCountdownText").text, "Next prize in 06:00:00");
   EXPECT_EQ(Click("claimRewardButton"), engine::ClickOutcome::NotInteractable);
 
@@ -87,7 +87,7 @@ TEST_F(DailyRewardsPanelTest, TheNextVisitOnTheNextDayOffersDayTwo) {
   Seconds(kFrame);
   EXPECT_TRUE(Shown("DailyRewardCount"));
   Click("rewardsButton");
-  EXPECT_EQ(Texts("State"), (std::vector<std::string>{"Claimed", "Today", "", "", "", "", ""}));
+  EXPECT_EQ(Texts("states"), (std::vector<std::string>{"Claimed", "Today", "", "", "", "", ""}));
   Click("claimRewardButton");
   EXPECT_EQ(Pref(kMyRewardKey.name), content.days[0].reward + content.days[1].reward);
 }

@@ -20,9 +20,9 @@ class ModeSelectionTest : public FrontendTest {
     StandIn("Derby");
   }
 
-  std::vector<bool> Visible(const char* prefix) {
+  std::vector<bool> Visible(const char* field) {
     std::vector<bool> shown;
-    for (int mode = 0; mode < 3; ++mode) shown.push_back(Shown(prefix + std::to_string(mode)));
+    for (size_t mode = 0; mode < 3; ++mode) shown.push_back(Shown(engine::Indexed(field, mode)));
     return shown;
   }
 };
@@ -31,8 +31,8 @@ TEST_F(ModeSelectionTest, StartsWithTheDerbyUnlockedThePlayButtonHiddenAndTheOth
   Open("ModeSelection");
   EXPECT_EQ(Pref(ModeUnlockedKey(0).name), 1);
   EXPECT_FALSE(Shown("playButton"));
-  EXPECT_EQ(Visible("modeLock"), (std::vector<bool>{false, true, true}));
-  EXPECT_EQ(Visible("modeHighlight"), (std::vector<bool>{false, false, false}));
+  EXPECT_EQ(Visible("modeLocks"), (std::vector<bool>{false, true, true}));
+  EXPECT_EQ(Visible("modeHighlights"), (std::vector<bool>{false, false, false}));
   EXPECT_FALSE(Shown("commingSoonPanel"));
   EXPECT_TRUE(log.Contains("In Mode Selection"));
 }
@@ -41,7 +41,7 @@ TEST_F(ModeSelectionTest, LocksFollowTheStoredKeys) {
   SetPref(ModeUnlockedKey(2).name, 1);
   SetPref(ModeUnlockedKey(1).name, 2);
   Open("ModeSelection");
-  EXPECT_EQ(Visible("modeLock"), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(Visible("modeLocks"), (std::vector<bool>{false, true, false}));
 }
 
 // Selections made one after another, each with what the screen shows afterwards.
@@ -73,7 +73,7 @@ TEST_P(ModeSelectionSequence, SelectingAModeHighlightsItAndOffersPlayOnlyWhenUnl
     EXPECT_EQ(Shown("commingSoonPanel"), selection.comingSoonShown) << name;
     std::vector<bool> highlighted(3, false);
     highlighted[static_cast<size_t>(selection.mode)] = true;
-    EXPECT_EQ(Visible("modeHighlight"), highlighted) << name;
+    EXPECT_EQ(Visible("modeHighlights"), highlighted) << name;
     EXPECT_TRUE(log.Contains("Mode " + std::to_string(selection.mode) + "Selected")) << name;
   }
 }

@@ -36,7 +36,7 @@ class PlayerSelectionTest : public FrontendTest {
   }
 
   engine::ClickOutcome ClickColour(size_t index) {
-    return Click("colorButton" + std::to_string(index));
+    return Click(engine::Indexed("colorButtons", index));
   }
 
   PlayerSelection& Panel() { return Get<PlayerSelection>("PlayerSelection"); }
@@ -44,10 +44,10 @@ class PlayerSelectionTest : public FrontendTest {
   int32_t Price(size_t index) const { return palette.at(index).price; }
 
   // Which swatches show the mark, in palette order.
-  std::vector<int> Marked(const std::string& prefix) {
+  std::vector<int> Marked(const std::string& field) {
     std::vector<int> marked;
     for (size_t i = 0; i < palette.size(); ++i)
-      marked.push_back(Shown(prefix + std::to_string(i)) ? 1 : 0);
+      marked.push_back(Shown(engine::Indexed(field, i)) ? 1 : 0);
     return marked;
   }
 
@@ -70,8 +70,8 @@ TEST_F(PlayerSelectionTest, AFreshInstallPaintsColourZeroAndMarksItInUse) {
   OpenPanel();
   EXPECT_TRUE(Shown("playerSelectUIParent"));
   EXPECT_EQ(Preview(), palette[0].color);
-  EXPECT_EQ(Marked("inUseCheck"), Only(0));
-  EXPECT_EQ(Marked("colorHighlight"), Only(0));
+  EXPECT_EQ(Marked("inUseChecks"), Only(0));
+  EXPECT_EQ(Marked("buttonHighlights"), Only(0));
   EXPECT_EQ(ClickColour(0), engine::ClickOutcome::NotInteractable);
   EXPECT_EQ(ClickColour(1), engine::ClickOutcome::Clicked);
   // The panel's picture shows the preview model's colour from the next frame on.
@@ -101,8 +101,8 @@ TEST_P(PlayerSelectionBuyState, ShowsTheBuyButtonWithThePriceOnlyForAnotherColou
   if (GetParam().buyShown) {
     EXPECT_EQ(Get<engine::Label>("priceText").text, std::to_string(Price(last)));
   }
-  EXPECT_EQ(Marked("colorHighlight"), Only(last));
-  EXPECT_EQ(Marked("inUseCheck"), Only(0)) << "previewing buys nothing";
+  EXPECT_EQ(Marked("buttonHighlights"), Only(last));
+  EXPECT_EQ(Marked("inUseChecks"), Only(0)) << "previewing buys nothing";
   EXPECT_EQ(Preview(), palette[last].color);
 }
 
@@ -122,7 +122,7 @@ TEST_F(PlayerSelectionTest, BuyingThreeThenOneThenThreeAgainChargesThreesPriceTw
   EXPECT_EQ(Pref(kCash.name), left);
   EXPECT_EQ(Get<engine::Label>("coinsText").text, std::to_string(left));
   EXPECT_EQ(Pref(kCurrentPlayerColor.name), 3);
-  EXPECT_EQ(Marked("inUseCheck"), Only(3));
+  EXPECT_EQ(Marked("inUseChecks"), Only(3));
   EXPECT_FALSE(Shown("buyColorButton"));
   EXPECT_TRUE(Shown("raceButton"));
   EXPECT_EQ(Preview(), palette[3].color);
@@ -135,7 +135,7 @@ TEST_F(PlayerSelectionTest, AColourPricedZeroIsBoughtWithoutTouchingTheCoins) {
   Buy(0);
   EXPECT_EQ(Pref(kCash.name), before);
   EXPECT_EQ(Pref(kCurrentPlayerColor.name), 0);
-  EXPECT_EQ(Marked("inUseCheck"), Only(0));
+  EXPECT_EQ(Marked("inUseChecks"), Only(0));
 }
 
 struct Purse {
@@ -158,7 +158,7 @@ TEST_P(PlayerSelectionPurse, BuysWhenTheBalanceReachesThePrice) {
   EXPECT_EQ(Pref(kCurrentPlayerColor.name), GetParam().bought ? 4 : 0);
   EXPECT_EQ(Pref(kCash.name), GetParam().bought ? 0 : Price(4) - GetParam().belowPrice);
   EXPECT_EQ(Shown("buyColorButton"), !GetParam().bought);
-  EXPECT_EQ(Marked("inUseCheck"), Only(GetParam().bought ? 4 : 0));
+  EXPECT_EQ(Marked("inUseChecks"), Only(GetParam().bought ? 4 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Balances, PlayerSelectionPurse,
@@ -177,8 +177,8 @@ TEST_F(PlayerSelectionTest, BackClosesThePanelAndReturnsToTheSavedColour) {
 
   // Reopened, it offers the race and no second sale of the saved colour.
   OpenPanel();
-  EXPECT_EQ(Marked("colorHighlight"), Only(2));
-  EXPECT_EQ(Marked("inUseCheck"), Only(2));
+  EXPECT_EQ(Marked("buttonHighlights"), Only(2));
+  EXPECT_EQ(Marked("inUseChecks"), Only(2));
   EXPECT_FALSE(Shown("buyColorButton"));
   EXPECT_TRUE(Shown("raceButton"));
 }

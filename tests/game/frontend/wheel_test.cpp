@@ -107,7 +107,8 @@ TEST_F(PrizeWheelTest, ASpinStopsOnTheDrawnSectionAndCountsWhatItWon) {
   EXPECT_EQ(wheel->litSection(), static_cast<int>(last));
   EXPECT_TRUE(wheel->spinButton->interactable);
   EXPECT_EQ(Text("wheelOutputText"), "You won x" + std::to_string(won.itemValue) + won.affix);
-  const std::string counter = "wheelCounter" + std::to_string(won.itemType);
+  const std::string counter =
+      engine::Indexed("resourceTexts", static_cast<size_t>(won.itemType - 1));
   EXPECT_EQ(Text(counter), std::to_string(won.itemValue));
   // The lit frame sits on the section it stopped at.
   ASSERT_TRUE(wheel->items[last].itemObject);

@@ -78,7 +78,7 @@ TEST_F(HorseAppearanceTest, ModelHasBodyPatternTailAndSixSpotsWiredForDressing) 
   EXPECT_EQ(model.meshTail[0].get(), &Part(model, "Tail"));
   ASSERT_EQ(model.patternSpots.size(), 6u);
   for (size_t i = 0; i < 6; ++i) {
-    EXPECT_EQ(model.patternSpots[i]->name, "Spot" + std::to_string(i + 1));
+    EXPECT_EQ(model.patternSpots[i]->name, "patternSpots[" + std::to_string(i) + "]");
     EXPECT_EQ(model.patternSpots[i]->parent(), &root);
   }
   EXPECT_EQ(SpotsShown(model), std::vector<bool>(6, true));
