@@ -35,6 +35,14 @@ void NotifyBoth(const Ref<Collider>& first, const Ref<Collider>& second, Call ca
   NotifyObject(*second, *first, call);
 }
 
+// True when no ray of that length from the origin can reach the collider. The slack keeps the
+// test on the safe side of rounding: a collider it passes over is one every ray would miss.
+bool BeyondReach(const detail::PlacedCollider& placed, Vec3 origin, float longest) {
+  const Vec3 toCenter = placed.shape.center - origin;
+  const float limit = longest + placed.reach;
+  return Dot(toCenter, toCenter) > limit * limit * 1.0001f + 1e-4f;
+}
+
 }  // namespace
 
 void Collider::OnEnable() {
@@ -45,24 +53,53 @@ void Collider::OnDisable() {
   world().physics().Remove(*this);
 }
 
+Physics::Physics() = default;
+Physics::~Physics() = default;
+
 void Physics::Add(Collider& collider) {
   collider._serial = _nextSerial++;
   _colliders.push_back(&collider);
+  _placed.emplace_back();
 }
 
 void Physics::Remove(Collider& collider) {
-  std::erase(_colliders, &collider);
+  const auto found = std::ranges::find(_colliders, &collider);
+  if (found == _colliders.end()) return;
+  _placed.erase(_placed.begin() + (found - _colliders.begin()));
+  _colliders.erase(found);
+}
+
+void Physics::BeginPhase() {
+  ++_phase;
+  _inPhase = true;
+}
+
+void Physics::EndPhase() {
+  ++_phase;
+  _inPhase = false;
+}
+
+void Physics::BeginQuery() const {
+  if (!_inPhase) ++_phase;
+}
+
+const detail::PlacedCollider& Physics::Placed(size_t index) const {
+  detail::PlacedCollider& placed = _placed[index];
+  if (placed.phase != _phase) placed = detail::Place(*_colliders[index], _phase);
+  return placed;
 }
 
 std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                            uint32_t layerMask, const Collider* ignore) const {
   const Vec3 unit = Normalized(direction);
   if (Dot(unit, unit) == 0) return std::nullopt;
+  BeginQuery();
   std::optional<RaycastHit> nearest;
-  for (Collider* collider : _colliders) {
+  for (size_t c = 0; c < _colliders.size(); ++c) {
+    Collider* collider = _colliders[c];
     if (collider == ignore || !(layerMask & LayerBit(collider->gameObject().layer))) continue;
     const float reach = nearest ? nearest->distance : maxDistance;
-    const auto entry = detail::EnterShape(detail::PlaceShape(*collider), origin, unit, reach);
+    const auto entry = detail::EnterShape(Placed(c).shape, origin, unit, reach);
     if (!entry || (nearest && entry->distance >= nearest->distance)) continue;
     nearest = RaycastHit{collider, origin + unit * entry->distance, entry->normal, entry->distance};
   }
@@ -71,56 +108,66 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
 
 void Physics::RaycastFan(Vec3 origin, std::span<const Ray> rays, uint32_t layerMask,
                          const Collider* ignore, std::span<std::optional<RaycastHit>> hits) const {
-  std::vector<Vec3> units;
+  BeginQuery();
+  _units.clear();
+  float longest = 0;
   for (size_t i = 0; i < rays.size(); ++i) {
     hits[i].reset();
-    units.push_back(Normalized(rays[i].direction));
+    _units.push_back(Normalized(rays[i].direction));
+    if (Dot(_units[i], _units[i]) != 0) longest = std::max(longest, rays[i].maxDistance);
   }
-  for (Collider* collider : _colliders) {
+  for (size_t c = 0; c < _colliders.size(); ++c) {
+    Collider* collider = _colliders[c];
     if (collider == ignore || !(layerMask & LayerBit(collider->gameObject().layer))) continue;
-    const detail::WorldShape shape = detail::PlaceShape(*collider);
+    const detail::PlacedCollider& placed = Placed(c);
+    if (BeyondReach(placed, origin, longest)) continue;
     for (size_t i = 0; i < rays.size(); ++i) {
-      if (Dot(units[i], units[i]) == 0) continue;
+      if (Dot(_units[i], _units[i]) == 0) continue;
       std::optional<RaycastHit>& nearest = hits[i];
       const float reach = nearest ? nearest->distance : rays[i].maxDistance;
-      const auto entry = detail::EnterShape(shape, origin, units[i], reach);
+      const auto entry = detail::EnterShape(placed.shape, origin, _units[i], reach);
       if (!entry || (nearest && entry->distance >= nearest->distance)) continue;
-      nearest =
-          RaycastHit{collider, origin + units[i] * entry->distance, entry->normal, entry->distance};
+      nearest = RaycastHit{collider, origin + _units[i] * entry->distance, entry->normal,
+                           entry->distance};
     }
   }
 }
 
-std::vector<Physics::Contact> Physics::FindContacts() const {
-  std::vector<detail::WorldShape> shapes;
-  std::vector<detail::Bounds> bounds;
-  shapes.reserve(_colliders.size());
-  bounds.reserve(_colliders.size());
-  for (const Collider* collider : _colliders) {
-    shapes.push_back(detail::PlaceShape(*collider));
-    bounds.push_back(detail::BoundsOf(shapes.back()));
-  }
-  std::vector<Contact> contacts;
-  for (size_t i = 0; i < _colliders.size(); ++i) {
+// Only pairs with a trigger in them can make contacts. The pairs come out in the order of a
+// scan over every pair (i, j > i), so the list stays sorted by serials.
+void Physics::FindContacts() {
+  BeginQuery();
+  _found.clear();
+  _triggers.clear();
+  for (size_t i = 0; i < _colliders.size(); ++i)
+    if (_colliders[i]->isTrigger) _triggers.push_back(i);
+  const auto check = [&](size_t i, size_t j) {
     Collider& a = *_colliders[i];
-    for (size_t j = i + 1; j < _colliders.size(); ++j) {
-      Collider& b = *_colliders[j];
-      if (!a.isTrigger && !b.isTrigger) continue;
-      if (&a.gameObject() == &b.gameObject()) continue;
-      if (!detail::Overlap(bounds[i], bounds[j])) continue;
-      if (!detail::ShapesOverlap(shapes[i], shapes[j])) continue;
-      contacts.push_back({a._serial, b._serial, &a, &b});
+    Collider& b = *_colliders[j];
+    if (&a.gameObject() == &b.gameObject()) return;
+    if (!detail::Overlap(Placed(i).bounds, Placed(j).bounds)) return;
+    if (!detail::ShapesOverlap(Placed(i).shape, Placed(j).shape)) return;
+    _found.push_back({a._serial, b._serial, &a, &b});
+  };
+  auto laterTrigger = _triggers.begin();
+  for (size_t i = 0; i < _colliders.size(); ++i) {
+    while (laterTrigger != _triggers.end() && *laterTrigger <= i) ++laterTrigger;
+    if (_colliders[i]->isTrigger) {
+      for (size_t j = i + 1; j < _colliders.size(); ++j) check(i, j);
+    } else {
+      for (auto t = laterTrigger; t != _triggers.end(); ++t) check(i, *t);
     }
   }
-  return contacts;
 }
 
 // Contacts come out sorted by serials (colliders are kept in serial order), so the old and the
 // new list are compared in one merge pass. Callbacks run after the comparison: they may switch
 // colliders on and off, which only changes the next step's list.
 void Physics::Step() {
-  std::vector<Contact> current = FindContacts();
-  std::vector<const Contact*> ended, begun;
+  FindContacts();
+  const std::vector<Contact>& current = _found;
+  _ended.clear();
+  _begun.clear();
   size_t o = 0, n = 0;
   while (o < _contacts.size() || n < current.size()) {
     const Contact* old = o < _contacts.size() ? &_contacts[o] : nullptr;
@@ -129,20 +176,20 @@ void Physics::Step() {
     if (old && now && key(old) == key(now)) {
       ++o, ++n;
     } else if (old && (!now || key(old) < key(now))) {
-      ended.push_back(old);
+      _ended.push_back(old);
       ++o;
     } else {
-      begun.push_back(now);
+      _begun.push_back(now);
       ++n;
     }
   }
-  for (const Contact* contact : ended)
+  for (const Contact* contact : _ended)
     NotifyBoth(contact->first, contact->second,
                [](Component& c, Collider& other) { Lifecycle::CallTriggerExit(c, other); });
-  for (const Contact* contact : begun)
+  for (const Contact* contact : _begun)
     NotifyBoth(contact->first, contact->second,
                [](Component& c, Collider& other) { Lifecycle::CallTriggerEnter(c, other); });
-  _contacts = std::move(current);
+  std::swap(_contacts, _found);
 }
 
 }  // namespace engine

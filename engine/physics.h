@@ -10,6 +10,10 @@
 
 namespace engine {
 
+namespace detail {
+struct PlacedCollider;
+}
+
 // A layer mask holds bit 1 << layer for each of the layers 0 to 31 it lets through.
 inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
 // The mask bit of a layer; 0 for a layer outside 0 to 31.
@@ -52,8 +56,19 @@ struct RaycastHit {
 };
 
 // Ray casts and trigger volumes over the enabled colliders of active objects.
+//
+// A collider is placed in the world (its shape and bounds worked out from its object's pose) at
+// most once per phase of the frame: each physics step's callbacks, its trigger checks, the
+// every-frame and after-frame passes, routines and input. A query sees a collider where it stood
+// when the phase first looked at it; a move made later in the same phase shows from the next
+// phase on. Outside the frame's phases every query places colliders afresh.
 class Physics {
  public:
+  Physics();
+  ~Physics();
+  Physics(const Physics&) = delete;
+  Physics& operator=(const Physics&) = delete;
+
   // Nearest collider whose surface the ray enters within maxDistance, among the layers in
   // layerMask, triggers included. A ray that starts inside a collider does not hit it, and the
   // `ignore` collider is never hit. Null for a zero direction.
@@ -67,7 +82,7 @@ class Physics {
   };
   // Raycast once per ray from one origin, each collider placed once for all of them: hits[i]
   // is what Raycast(origin, rays[i].direction, rays[i].maxDistance, ...) gives. The spans have
-  // one length.
+  // one length. Colliders beyond the longest ray are passed over unplaced by the rays.
   void RaycastFan(Vec3 origin, std::span<const Ray> rays, uint32_t layerMask,
                   const Collider* ignore, std::span<std::optional<RaycastHit>> hits) const;
 
@@ -79,6 +94,7 @@ class Physics {
 
  private:
   friend class Collider;
+  friend class World;
 
   struct Contact {
     uint64_t firstSerial, secondSerial;
@@ -87,11 +103,26 @@ class Physics {
 
   void Add(Collider& collider);
   void Remove(Collider& collider);
-  std::vector<Contact> FindContacts() const;
+  // The world brackets each phase of the frame; placements are kept from Begin to End.
+  void BeginPhase();
+  void EndPhase();
+  // Outside a phase, a query's placements last only for that query.
+  void BeginQuery() const;
+  const detail::PlacedCollider& Placed(size_t index) const;
+  void FindContacts();
 
   // In ascending serial order, because a collider joins at the back with the next serial.
   std::vector<Collider*> _colliders;
+  // One entry per collider, in the same order; each knows the phase it was placed in.
+  mutable std::vector<detail::PlacedCollider> _placed;
+  mutable uint64_t _phase = 1;
+  bool _inPhase = false;
   std::vector<Contact> _contacts;
+  // Reused from step to step.
+  std::vector<Contact> _found;
+  std::vector<size_t> _triggers;
+  std::vector<const Contact*> _ended, _begun;
+  mutable std::vector<Vec3> _units;
   uint64_t _nextSerial = 1;
 };
 

@@ -16,24 +16,29 @@ namespace {
 constexpr float kAsyncProgressPerFrame = 0.3f;
 constexpr float kAsyncReadyProgress = 0.9f;
 
-// Objects created or destroyed during a traversal take effect after it.
-class TraversalGuard {
- public:
-  explicit TraversalGuard(int& depth) : _depth(depth) { ++_depth; }
-  ~TraversalGuard() { --_depth; }
-  TraversalGuard(const TraversalGuard&) = delete;
-  TraversalGuard& operator=(const TraversalGuard&) = delete;
-
- private:
-  int& _depth;
-};
-
 void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
   out.push_back(&object);
   for (auto* child : object.children()) CollectTree(*child, out);
 }
 
 }  // namespace
+
+// Objects created or destroyed during a traversal take effect after it. The outermost traversal
+// is one phase of the frame, over which the physics world keeps its placements.
+class World::TraversalGuard {
+ public:
+  explicit TraversalGuard(World& world) : _world(world) {
+    if (_world._traversalDepth++ == 0) _world._physics.BeginPhase();
+  }
+  ~TraversalGuard() {
+    if (--_world._traversalDepth == 0) _world._physics.EndPhase();
+  }
+  TraversalGuard(const TraversalGuard&) = delete;
+  TraversalGuard& operator=(const TraversalGuard&) = delete;
+
+ private:
+  World& _world;
+};
 
 World::World(WorldSettings settings)
     : _dataFolder(std::move(settings.dataFolder)),
@@ -143,7 +148,7 @@ void World::FlushDestroyed() {
   _compactionDue = false;
   {
     // OnDestroy may destroy more; those join the queue and are handled in the same flush.
-    const TraversalGuard guard(_traversalDepth);
+    const TraversalGuard guard(*this);
     while (!_pendingDestroyObjects.empty() || !_pendingDestroyComponents.empty()) {
       auto objects = std::exchange(_pendingDestroyObjects, {});
       auto components = std::exchange(_pendingDestroyComponents, {});
@@ -207,7 +212,7 @@ void World::ForEachComponentUntil(const std::function<bool(Component&)>& fn) con
 template <class Fn>
 void World::ForEachLiveComponent(Fn&& fn) {
   {
-    const TraversalGuard guard(_traversalDepth);
+    const TraversalGuard guard(*this);
     auto visit = [&](Scene& scene) {
       const size_t count = scene._components.size();
       for (size_t i = 0; i < count && i < scene._components.size(); ++i)
@@ -222,7 +227,7 @@ void World::ForEachLiveComponent(Fn&& fn) {
 void World::StartPendingComponents() {
   if (_startQueue.empty()) return;
   {
-    const TraversalGuard guard(_traversalDepth);
+    const TraversalGuard guard(*this);
     for (auto& component : std::exchange(_startQueue, {}))
       if (component) Lifecycle::StartIfPending(*component);
   }
@@ -232,7 +237,7 @@ void World::StartPendingComponents() {
 void World::AdvanceRoutines(bool endOfFramePhase) {
   if (_routineOwners.empty()) return;
   {
-    const TraversalGuard guard(_traversalDepth);
+    const TraversalGuard guard(*this);
     // Owners added while this runs are advanced from the next phase on.
     const size_t count = _routineOwners.size();
     for (size_t i = 0; i < count; ++i)
@@ -256,7 +261,7 @@ void World::RunFixedSteps() {
     ++steps;
     ForEachLiveComponent([](Component& c) { Lifecycle::CallFixedUpdate(c); });
     {
-      const TraversalGuard guard(_traversalDepth);
+      const TraversalGuard guard(*this);
       _physics.Step();
     }
     if (!InTraversal()) FlushDestroyed();
@@ -290,7 +295,7 @@ void World::SetFocus(bool focused) {
 
 void World::Dispatch(const std::function<void()>& fn) {
   {
-    const TraversalGuard guard(_traversalDepth);
+    const TraversalGuard guard(*this);
     fn();
   }
   if (InTraversal()) return;
@@ -323,7 +328,7 @@ void World::PerformPendingLoads() {
 
 void World::UnloadAll() {
   for (auto& scene : _loaded) {
-    const TraversalGuard guard(_traversalDepth);
+    const TraversalGuard guard(*this);
     for (const auto& object : scene->_objects)
       if (object && !object->parent()) Lifecycle::DestroyTree(*object);
   }
@@ -336,7 +341,7 @@ void World::BuildScene(const std::string& name, bool additive) {
   auto scene = std::make_unique<Scene>(*this, name);
   scene->_building = true;
   try {
-    const TraversalGuard guard(_traversalDepth);
+    const TraversalGuard guard(*this);
     _builders.at(name)(*scene);
   } catch (const std::exception& error) {
     _sceneLoadError = "Scene '" + name + "' failed to build: " + error.what();
@@ -355,7 +360,7 @@ void World::BuildScene(const std::string& name, bool additive) {
   // destruction waits until every component is awake.
   const std::vector<Component*> created = built._components;
   {
-    const TraversalGuard guard(_traversalDepth);
+    const TraversalGuard guard(*this);
     for (auto* c : created)
       if (c) Lifecycle::Activate(*c);
   }

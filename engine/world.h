@@ -119,6 +119,7 @@ class World {
   friend class GameObject;
   friend class Component;
   friend class detail::Lifecycle;
+  class TraversalGuard;
 
   void ForEachComponentUntil(const std::function<bool(Component&)>& fn) const;
   template <class Fn>

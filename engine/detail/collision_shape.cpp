@@ -86,6 +86,10 @@ std::optional<RayEntry> EnterLocalCapsule(Vec3 origin, Vec3 direction, float hal
   return best;
 }
 
+float Reach(const WorldShape& shape) {
+  return shape.halfExtents.Length() + shape.radius;
+}
+
 struct Pose {
   Vec3 position;
   Quat rotation;
@@ -130,6 +134,11 @@ Bounds BoundsOf(const WorldShape& shape) {
   return {shape.center - reach, shape.center + reach};
 }
 
+PlacedCollider Place(const Collider& collider, uint64_t phase) {
+  const WorldShape shape = PlaceShape(collider);
+  return {shape, BoundsOf(shape), Reach(shape), phase};
+}
+
 bool Overlap(const Bounds& a, const Bounds& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
          a.min.z <= b.max.z && b.min.z <= a.max.z;
@@ -146,7 +155,7 @@ Vec3 Support(const WorldShape& shape, Vec3 direction) {
 std::optional<RayEntry> EnterShape(const WorldShape& shape, Vec3 origin, Vec3 direction,
                                    float maxDistance) {
   // Most colliders are far from a short ray: a bounding sphere turns those away cheaply.
-  const float reach = shape.halfExtents.Length() + shape.radius;
+  const float reach = Reach(shape);
   const Vec3 toCenter = shape.center - origin;
   const float along = Dot(toCenter, direction);
   if (along + reach < 0 || along - reach > maxDistance) return std::nullopt;
