@@ -158,6 +158,7 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
   Component* raw = component.get();
   _components.push_back(std::move(component));
   _scene->_components.push_back(raw);
+  for (auto& list : _scene->_callbackLists) list.push_back(raw);
   if (!_scene->_building) world().Dispatch([raw] { Lifecycle::Activate(*raw); });
 }
 

@@ -20,13 +20,18 @@ class Collider;
 
 namespace detail {
 class Lifecycle;
-}
+// The callbacks that the world calls pass by pass, each from its own list of components.
+enum Callback : uint8_t { kFixedUpdate, kUpdate, kLateUpdate, kFocus, kCallbackCount };
+}  // namespace detail
 
 using RoutineId = uint64_t;
 
 // Behaviour attached to a scene object. The world calls the callbacks in this order:
 // Awake (object first active) -> OnEnable -> Start (before its first frame) -> FixedUpdate /
 // Update / LateUpdate every frame -> OnDisable -> OnDestroy.
+// The default FixedUpdate, Update, LateUpdate and OnApplicationFocus tell the world that the
+// component has no such callback, and it is not called for it again; so an override never calls
+// them.
 class Component : public Object {
  public:
   ~Component() override;
@@ -49,12 +54,12 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  virtual void Update() { Lacks(detail::kUpdate); }
+  virtual void LateUpdate() { Lacks(detail::kLateUpdate); }
+  virtual void FixedUpdate() { Lacks(detail::kFixedUpdate); }
   virtual void OnTriggerEnter(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
-  virtual void OnApplicationFocus(bool) {}
+  virtual void OnApplicationFocus(bool) { Lacks(detail::kFocus); }
   virtual void OnDestroy() {}
 
  private:
@@ -67,8 +72,11 @@ class Component : public Object {
     bool stopped = false;
   };
   void AdvanceRoutines(bool endOfFramePhase);
+  void Lacks(detail::Callback callback) { _lacking |= static_cast<uint8_t>(1u << callback); }
 
   GameObject* _gameObject = nullptr;
+  // One bit per detail::Callback that the component turned out not to have.
+  uint8_t _lacking = 0;
   bool _enabled = true;
   bool _awoken = false;
   bool _live = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ class Scene {
   std::string _name;
   std::vector<std::shared_ptr<GameObject>> _objects;
   std::vector<Component*> _components;
+  // By detail::Callback: the components in _components order, less those known to lack it.
+  std::array<std::vector<Component*>, detail::kCallbackCount> _callbackLists;
   bool _building = false;
 };
 

@@ -116,9 +116,17 @@ void World::DontDestroyOnLoad(GameObject& object) {
     for (auto& slot : from._objects)
       if (slot.get() == member) _persistent->_objects.push_back(std::move(slot));
     for (const auto& component : member->components()) {
-      std::replace(from._components.begin(), from._components.end(), component.get(),
+      Component* moved = component.get();
+      std::replace(from._components.begin(), from._components.end(), moved,
                    static_cast<Component*>(nullptr));
-      _persistent->_components.push_back(component.get());
+      _persistent->_components.push_back(moved);
+      for (size_t callback = 0; callback < detail::kCallbackCount; ++callback) {
+        auto& list = from._callbackLists[callback];
+        const auto slot = std::ranges::find(list, moved);
+        if (slot == list.end()) continue;
+        *slot = nullptr;
+        _persistent->_callbackLists[callback].push_back(moved);
+      }
     }
     member->_scene = _persistent.get();
   }
@@ -164,7 +172,9 @@ void World::FlushDestroyed() {
       if (object->parent() && !object->parent()->destroyed())
         std::erase(object->parent()->_children, object.get());
     }
-    std::erase_if(scene._components, [](Component* c) { return !c || Lifecycle::IsDestroyed(*c); });
+    const auto gone = [](Component* c) { return !c || Lifecycle::IsDestroyed(*c); };
+    std::erase_if(scene._components, gone);
+    for (auto& list : scene._callbackLists) std::erase_if(list, gone);
     for (auto& object : scene._objects)
       if (object)
         std::erase_if(object->_components,
@@ -209,14 +219,24 @@ void World::ForEachComponentUntil(const std::function<bool(Component&)>& fn) con
   visit(*_persistent);
 }
 
+// A list is read by index up to its length when the pass began: components attached during the
+// pass wait for the next one, and liveness is checked at each visit. One that turns out to lack
+// the callback leaves the list when it is next compacted.
 template <class Fn>
-void World::ForEachLiveComponent(Fn&& fn) {
+void World::ForEachLiveComponent(detail::Callback callback, Fn&& fn) {
   {
     const TraversalGuard guard(*this);
     auto visit = [&](Scene& scene) {
-      const size_t count = scene._components.size();
-      for (size_t i = 0; i < count && i < scene._components.size(); ++i)
-        if (auto* c = scene._components[i]; c && Lifecycle::IsLive(*c)) fn(*c);
+      auto& list = scene._callbackLists[callback];
+      const size_t count = list.size();
+      for (size_t i = 0; i < count && i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !Lifecycle::IsLive(*c)) continue;
+        fn(*c);
+        if (!Lifecycle::Lacks(*c, callback)) continue;
+        list[i] = nullptr;
+        _compactionDue = true;
+      }
     };
     for (size_t s = 0; s < _loaded.size(); ++s) visit(*_loaded[s]);
     visit(*_persistent);
@@ -259,7 +279,7 @@ void World::RunFixedSteps() {
     _clock.fixedAccumulator -= Clock::kFixedDeltaTime;
     _clock.fixedTime += Clock::kFixedDeltaTime;
     ++steps;
-    ForEachLiveComponent([](Component& c) { Lifecycle::CallFixedUpdate(c); });
+    ForEachLiveComponent(detail::kFixedUpdate, [](Component& c) { Lifecycle::CallFixedUpdate(c); });
     {
       const TraversalGuard guard(*this);
       _physics.Step();
@@ -279,9 +299,9 @@ void World::Frame(double realDt, const std::function<void()>& draw) {
 
   StartPendingComponents();
   RunFixedSteps();
-  ForEachLiveComponent([](Component& c) { Lifecycle::CallUpdate(c); });
+  ForEachLiveComponent(detail::kUpdate, [](Component& c) { Lifecycle::CallUpdate(c); });
   AdvanceRoutines(false);
-  ForEachLiveComponent([](Component& c) { Lifecycle::CallLateUpdate(c); });
+  ForEachLiveComponent(detail::kLateUpdate, [](Component& c) { Lifecycle::CallLateUpdate(c); });
   if (draw) draw();
   AdvanceRoutines(true);
   AdvanceAsyncLoads();
@@ -289,7 +309,8 @@ void World::Frame(double realDt, const std::function<void()>& draw) {
 }
 
 void World::SetFocus(bool focused) {
-  ForEachLiveComponent([focused](Component& c) { Lifecycle::CallFocus(c, focused); });
+  ForEachLiveComponent(detail::kFocus,
+                       [focused](Component& c) { Lifecycle::CallFocus(c, focused); });
   if (!InTraversal()) PerformPendingLoads();
 }
 

@@ -122,8 +122,9 @@ class World {
   class TraversalGuard;
 
   void ForEachComponentUntil(const std::function<bool(Component&)>& fn) const;
+  // Calls fn on the live components of that callback's lists, in scene order.
   template <class Fn>
-  void ForEachLiveComponent(Fn&& fn);
+  void ForEachLiveComponent(detail::Callback callback, Fn&& fn);
   void StartPendingComponents();
   void AdvanceRoutines(bool endOfFramePhase);
   // Only components that became live and those that run routines are visited for these.

@@ -30,6 +30,7 @@ class Lifecycle {
     c._listedAsRoutineOwner = false;
     return true;
   }
+  static bool Lacks(const Component& c, Callback callback) { return (c._lacking >> callback) & 1u; }
   static bool IsDestroyed(const Component& c) { return c._destroyed; }
   static bool IsLive(const Component& c) { return c._live; }
 };
