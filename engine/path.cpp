@@ -16,6 +16,8 @@ constexpr float kMinimumKnotSpacing = 1e-4f;
 constexpr float kSteepestSlope = 3;
 constexpr Vec3 kWorldUp{0, 1, 0};
 constexpr Vec3 kLocalForward{0, 0, 1};
+// A cart moves less than a sample step per physics step; farther than this is a jump.
+constexpr size_t kStepsLookedOn = 4;
 
 Quat Inverse(Quat q) {
   return {-q.x, -q.y, -q.z, q.w};
@@ -89,6 +91,7 @@ void Path::Rebuild() {
   _segments.clear();
   _samples.clear();
   _sampleDistances.clear();
+  _stepSlopes.clear();
   const size_t count = _waypoints.size();
   if (count < 2) {
     _samples = _waypoints;
@@ -129,6 +132,17 @@ void Path::Rebuild() {
   distance += (end - _samples.back()).Length();
   _samples.push_back(end);
   _sampleDistances.push_back(distance);
+  const float du = 1.0f / kSamplesPerSegment;
+  for (size_t k = 0; k + 1 < _samples.size(); ++k) {
+    const Segment& piece = _segments[k / kSamplesPerSegment];
+    const float u0 = static_cast<float>(k % kSamplesPerSegment) / kSamplesPerSegment;
+    const float ds = _sampleDistances[k + 1] - _sampleDistances[k];
+    auto slope = [&](float u) {
+      const float speed = piece.Velocity(u).Length();
+      return speed > 0 ? std::min(ds / (speed * du), kSteepestSlope) : kSteepestSlope;
+    };
+    _stepSlopes.push_back({slope(u0), slope(u0 + du)});
+  }
 }
 
 float Path::PathLength() const {
@@ -148,25 +162,32 @@ float Path::StandardizeDistance(float distance) const {
   return wrapped < 0 ? wrapped + length : wrapped;
 }
 
-// Between two samples, u follows distance on a cubic whose end slopes are the curve's own, so
-// that the speed along the curve stays even inside a sample step as well as across it.
-Path::Location Path::Locate(float distance) const {
-  const float s = StandardizeDistance(distance);
+size_t Path::FindSample(float s, size_t hint) const {
+  const size_t last = _sampleDistances.size() - 2;
+  size_t k = std::min(hint, last);
+  if (_sampleDistances[k] <= s) {
+    for (size_t step = 0; step < kStepsLookedOn; ++step, ++k)
+      if (k == last || _sampleDistances[k + 1] > s) return k;
+  }
   const auto after = std::upper_bound(_sampleDistances.begin(), _sampleDistances.end(), s);
   const auto index = std::max<ptrdiff_t>(after - _sampleDistances.begin() - 1, 0);
-  const size_t k = std::min(static_cast<size_t>(index), _sampleDistances.size() - 2);
+  return std::min(static_cast<size_t>(index), last);
+}
+
+// Between two samples, u follows distance on a cubic whose end slopes are the curve's own, so
+// that the speed along the curve stays even inside a sample step as well as across it.
+Path::Location Path::Locate(float distance, size_t& sample) const {
+  const float s = StandardizeDistance(distance);
+  const size_t k = sample = FindSample(s, sample);
   const size_t segment = k / kSamplesPerSegment;
   const float u0 = static_cast<float>(k % kSamplesPerSegment) / kSamplesPerSegment;
   const float du = 1.0f / kSamplesPerSegment;
   const float ds = _sampleDistances[k + 1] - _sampleDistances[k];
   if (ds <= 0) return {segment, u0};
   const float f = std::clamp((s - _sampleDistances[k]) / ds, 0.0f, 1.0f);
-  auto slope = [&](float u) {
-    const float speed = _segments[segment].Velocity(u).Length();
-    return speed > 0 ? std::min(ds / (speed * du), kSteepestSlope) : kSteepestSlope;
-  };
   const float h10 = f * (f - 1) * (f - 1), h11 = f * f * (f - 1);
-  const float eased = f + h10 * (slope(u0) - 1) + h11 * (slope(u0 + du) - 1);
+  const StepSlopes& slopes = _stepSlopes[k];
+  const float eased = f + h10 * (slopes.start - 1) + h11 * (slopes.end - 1);
   return {segment, u0 + du * eased};
 }
 
@@ -190,10 +211,15 @@ Quat Path::EvaluateOrientation(float distance) const {
 }
 
 Path::Pose Path::EvaluatePose(float distance) const {
+  size_t sample = 0;
+  return EvaluatePose(distance, sample);
+}
+
+Path::Pose Path::EvaluatePose(float distance, size_t& sample) const {
   if (_segments.empty()) return {EvaluatePosition(distance), EvaluateOrientation(distance)};
   const Vec3 origin = gameObject().WorldPosition();
   const Quat rotation = gameObject().WorldRotation();
-  const Location at = Locate(distance);
+  const Location at = Locate(distance, sample);
   const Segment& piece = _segments[at.segment];
   return {origin + rotation.Rotate(piece.At(at.u)),
           LookRotation(Normalized(rotation.Rotate(piece.Velocity(at.u))))};
@@ -233,7 +259,7 @@ void DollyCart::FixedUpdate() {
 
 void DollyCart::Place() {
   if (!path) return;
-  const Path::Pose pose = path->EvaluatePose(position);
+  const Path::Pose pose = path->EvaluatePose(position, _sample);
   PlaceInWorld(gameObject(), pose.position, pose.rotation);
 }
 

@@ -38,6 +38,9 @@ class Path : public Component {
   };
   // EvaluatePosition and EvaluateOrientation together, for the price of one lookup.
   Pose EvaluatePose(float distance) const;
+  // The same for a caller that moves a little at a time: `sample` keeps where the last call
+  // found itself on the curve, and the next one looks on from there before it searches.
+  Pose EvaluatePose(float distance, size_t& sample) const;
   // Path distance of the curve point nearest to a world point.
   float FindClosestDistance(Vec3 worldPoint) const;
 
@@ -54,7 +57,13 @@ class Path : public Component {
   };
 
   void Rebuild();
-  Location Locate(float distance) const;
+  Location Locate(float distance) const {
+    size_t sample = 0;
+    return Locate(distance, sample);
+  }
+  Location Locate(float distance, size_t& sample) const;
+  // The sample step that holds a standardized distance; looks a few steps on from `hint` first.
+  size_t FindSample(float s, size_t hint) const;
 
   std::vector<Vec3> _waypoints;
   bool _looped = false;
@@ -62,6 +71,11 @@ class Path : public Component {
   // Curve points at even steps of u and the path distance at each, kSamplesPerSegment per piece.
   std::vector<Vec3> _samples;
   std::vector<float> _sampleDistances;
+  // Per sample step: how steeply u follows distance at its two ends.
+  struct StepSlopes {
+    float start, end;
+  };
+  std::vector<StepSlopes> _stepSlopes;
 };
 
 // Carries its object along a path at `speed` path units per second of game time, one move per
@@ -79,6 +93,9 @@ class DollyCart : public Component {
 
  private:
   void Place();
+
+  // The sample of the path the cart stood at last.
+  size_t _sample = 0;
 };
 
 }  // namespace engine
