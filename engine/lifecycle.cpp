@@ -1,9 +1,44 @@
 #include "engine/detail/lifecycle.h"
 
+#include <algorithm>
+
 #include "engine/scene.h"
 #include "engine/world.h"
 
 namespace engine::detail {
+namespace {
+
+bool Earlier(const Component* a, const Component* b) {
+  return Lifecycle::Order(*a) < Lifecycle::Order(*b);
+}
+
+}  // namespace
+
+void Lifecycle::List(Component& component) {
+  for (size_t callback = 0; callback < kCallbackCount; ++callback) {
+    if (Lacks(component, static_cast<Callback>(callback))) continue;
+    auto& list = component.gameObject().scene()._callbackLists[callback];
+    list.live.insert(std::ranges::upper_bound(list.live, &component, Earlier), &component);
+    ++list.version;
+  }
+}
+
+void Lifecycle::Unlist(Component& component) {
+  for (size_t callback = 0; callback < kCallbackCount; ++callback)
+    Unlist(component, static_cast<Callback>(callback));
+}
+
+void Lifecycle::Unlist(Component& component, Callback callback) {
+  auto& list = component.gameObject().scene()._callbackLists[callback];
+  const auto found = std::ranges::lower_bound(list.live, &component, Earlier);
+  if (found == list.live.end() || *found != &component) return;
+  list.live.erase(found);
+  ++list.version;
+}
+
+void Lifecycle::Reorder(Component& component) {
+  component._order = component.world().NextComponentOrder();
+}
 
 void Lifecycle::Activate(Component& component) {
   if (component._destroyed || !component.gameObject().activeInHierarchy()) return;
@@ -15,6 +50,7 @@ void Lifecycle::Activate(Component& component) {
   if (component._enabled && !component._live && !component._destroyed &&
       component.gameObject().activeInHierarchy()) {
     component._live = true;
+    List(component);
     if (!component._started) component.world().QueueStart(component);
     component.OnEnable();
   }
@@ -23,6 +59,7 @@ void Lifecycle::Activate(Component& component) {
 void Lifecycle::Deactivate(Component& component) {
   if (!component._live) return;
   component._live = false;
+  Unlist(component);
   component.StopAllRoutines();
   component.OnDisable();
 }

@@ -155,10 +155,10 @@ Quat GameObject::WorldRotation() const {
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
   component->_gameObject = this;
+  component->_order = world().NextComponentOrder();
   Component* raw = component.get();
   _components.push_back(std::move(component));
   _scene->_components.push_back(raw);
-  for (auto& list : _scene->_callbackLists) list.push_back(raw);
   if (!_scene->_building) world().Dispatch([raw] { Lifecycle::Activate(*raw); });
 }
 

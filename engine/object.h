@@ -77,6 +77,8 @@ class Component : public Object {
   GameObject* _gameObject = nullptr;
   // One bit per detail::Callback that the component turned out not to have.
   uint8_t _lacking = 0;
+  // Rises with each component attached (or moved to the persistent scene): the scene's order.
+  uint64_t _order = 0;
   bool _enabled = true;
   bool _awoken = false;
   bool _live = false;

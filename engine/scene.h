@@ -40,8 +40,14 @@ class Scene {
   std::string _name;
   std::vector<std::shared_ptr<GameObject>> _objects;
   std::vector<Component*> _components;
-  // By detail::Callback: the components in _components order, less those known to lack it.
-  std::array<std::vector<Component*>, detail::kCallbackCount> _callbackLists;
+  // The live components that have one callback, in _components order. Each change bumps the
+  // version, so that a pass that is reading the list finds its place again.
+  struct CallbackList {
+    std::vector<Component*> live;
+    uint64_t version = 0;
+  };
+  // By detail::Callback.
+  std::array<CallbackList, detail::kCallbackCount> _callbackLists;
   bool _building = false;
 };
 

@@ -116,19 +116,16 @@ void World::DontDestroyOnLoad(GameObject& object) {
     for (auto& slot : from._objects)
       if (slot.get() == member) _persistent->_objects.push_back(std::move(slot));
     for (const auto& component : member->components()) {
-      Component* moved = component.get();
-      std::replace(from._components.begin(), from._components.end(), moved,
+      std::replace(from._components.begin(), from._components.end(), component.get(),
                    static_cast<Component*>(nullptr));
-      _persistent->_components.push_back(moved);
-      for (size_t callback = 0; callback < detail::kCallbackCount; ++callback) {
-        auto& list = from._callbackLists[callback];
-        const auto slot = std::ranges::find(list, moved);
-        if (slot == list.end()) continue;
-        *slot = nullptr;
-        _persistent->_callbackLists[callback].push_back(moved);
-      }
+      _persistent->_components.push_back(component.get());
+      Lifecycle::Unlist(*component);
     }
     member->_scene = _persistent.get();
+    for (const auto& component : member->components()) {
+      Lifecycle::Reorder(*component);
+      if (Lifecycle::IsLive(*component)) Lifecycle::List(*component);
+    }
   }
   _compactionDue = true;
   if (!InTraversal()) FlushDestroyed();
@@ -172,9 +169,7 @@ void World::FlushDestroyed() {
       if (object->parent() && !object->parent()->destroyed())
         std::erase(object->parent()->_children, object.get());
     }
-    const auto gone = [](Component* c) { return !c || Lifecycle::IsDestroyed(*c); };
-    std::erase_if(scene._components, gone);
-    for (auto& list : scene._callbackLists) std::erase_if(list, gone);
+    std::erase_if(scene._components, [](Component* c) { return !c || Lifecycle::IsDestroyed(*c); });
     for (auto& object : scene._objects)
       if (object)
         std::erase_if(object->_components,
@@ -219,23 +214,33 @@ void World::ForEachComponentUntil(const std::function<bool(Component&)>& fn) con
   visit(*_persistent);
 }
 
-// A list is read by index up to its length when the pass began: components attached during the
-// pass wait for the next one, and liveness is checked at each visit. One that turns out to lack
-// the callback leaves the list when it is next compacted.
+// Each scene's list is read in scene order up to the components it held when its turn came:
+// components attached during the pass wait for the next one. A component switched off during the
+// pass leaves the list, and one switched back on rejoins it at its place; after any change the
+// pass finds its place again by order. Liveness is checked at each visit all the same.
 template <class Fn>
 void World::ForEachLiveComponent(detail::Callback callback, Fn&& fn) {
   {
     const TraversalGuard guard(*this);
+    const auto order = [](const Component* c) { return Lifecycle::Order(*c); };
     auto visit = [&](Scene& scene) {
       auto& list = scene._callbackLists[callback];
-      const size_t count = list.size();
-      for (size_t i = 0; i < count && i < list.size(); ++i) {
-        Component* c = list[i];
-        if (!c || !Lifecycle::IsLive(*c)) continue;
+      const uint64_t end = _nextComponentOrder;
+      uint64_t version = list.version;
+      uint64_t visited = 0;
+      for (size_t i = 0;; ++i) {
+        if (list.version != version) {
+          version = list.version;
+          i = static_cast<size_t>(std::ranges::upper_bound(list.live, visited, {}, order) -
+                                  list.live.begin());
+        }
+        if (i >= list.live.size()) break;
+        Component* c = list.live[i];
+        visited = Lifecycle::Order(*c);
+        if (visited >= end) break;
+        if (!Lifecycle::IsLive(*c)) continue;
         fn(*c);
-        if (!Lifecycle::Lacks(*c, callback)) continue;
-        list[i] = nullptr;
-        _compactionDue = true;
+        if (Lifecycle::Lacks(*c, callback)) Lifecycle::Unlist(*c, callback);
       }
     };
     for (size_t s = 0; s < _loaded.size(); ++s) visit(*_loaded[s]);

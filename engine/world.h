@@ -128,6 +128,7 @@ class World {
   void StartPendingComponents();
   void AdvanceRoutines(bool endOfFramePhase);
   // Only components that became live and those that run routines are visited for these.
+  uint64_t NextComponentOrder() { return _nextComponentOrder++; }
   void QueueStart(Component& component) { _startQueue.emplace_back(&component); }
   void AddRoutineOwner(Component& component) { _routineOwners.emplace_back(&component); }
   void RunFixedSteps();
@@ -159,6 +160,7 @@ class World {
   std::vector<Ref<Component>> _routineOwners;
   std::string _sceneLoadError;
   int _traversalDepth = 0;
+  uint64_t _nextComponentOrder = 1;
   // Set when objects were destroyed or moved out of a scene's lists, until they are compacted.
   bool _compactionDue = false;
   bool _quitRequested = false;

@@ -31,6 +31,14 @@ class Lifecycle {
     return true;
   }
   static bool Lacks(const Component& c, Callback callback) { return (c._lacking >> callback) & 1u; }
+  static uint64_t Order(const Component& c) { return c._order; }
+  // Puts a live component on its scene's list of each callback it may have, in scene order.
+  static void List(Component& c);
+  // Takes the component off its scene's lists, or off one of them.
+  static void Unlist(Component& c);
+  static void Unlist(Component& c, Callback callback);
+  // Moves the component to the end of the scene order, for a move to the persistent scene.
+  static void Reorder(Component& c);
   static bool IsDestroyed(const Component& c) { return c._destroyed; }
   static bool IsLive(const Component& c) { return c._live; }
 };

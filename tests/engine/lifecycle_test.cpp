@@ -181,3 +181,48 @@ TEST_F(Lifecycle, FocusReachesLiveComponents) {
 }
 
 }  // namespace
+
+// Switches the targets off and on again, or off, and attaches a new component, all from its
+// Update.
+class Switcher : public Component {
+ public:
+  std::vector<Component*> offAndOn, off;
+  std::vector<std::string>* attachLogTo = nullptr;
+
+ protected:
+  void Update() override {
+    for (auto* target : offAndOn) {
+      target->SetEnabled(false);
+      target->SetEnabled(true);
+    }
+    for (auto* target : off) target->SetEnabled(false);
+    if (attachLogTo) world().CreateObject("late").AddComponent<Recorder>(*attachLogTo);
+    offAndOn.clear();
+    off.clear();
+    attachLogTo = nullptr;
+  }
+};
+
+TEST_F(Lifecycle, SwitchesDuringAPassKeepSceneOrder) {
+  auto& early = world->CreateObject("early").AddComponent<Recorder>(log);
+  auto& switcher = world->CreateObject("switcher").AddComponent<Switcher>();
+  auto& later = world->CreateObject("later").AddComponent<Recorder>(log);
+  auto& last = world->CreateObject("last").AddComponent<Recorder>(log);
+  Frames(1);
+  switcher.offAndOn = {&early, &later};
+  switcher.off = {&last};
+  switcher.attachLogTo = &log;
+  log.clear();
+  world->Frame(0.001);
+  // Each component runs at most once a pass, in scene order: the earlier one has had its
+  // Update, the later one still gets it, the switched-off one and the new one do not.
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "early.Update", "early.OnDisable", "early.OnEnable", "later.OnDisable",
+                     "later.OnEnable", "last.OnDisable", "late.Awake", "late.OnEnable",
+                     "later.Update", "early.LateUpdate", "later.LateUpdate", "late.LateUpdate"}));
+  log.clear();
+  world->Frame(0.001);
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"late.Start", "early.Update", "later.Update", "late.Update",
+                                      "early.LateUpdate", "later.LateUpdate", "late.LateUpdate"}));
+}
