@@ -28,6 +28,10 @@ Prefs::Prefs(std::filesystem::path file) : _file(std::move(file)) {
   Load();
 }
 
+Prefs::~Prefs() {
+  Save();
+}
+
 void Prefs::Load() {
   const auto bytes = ReadFileBytes(_file);
   if (!bytes) return;
@@ -56,7 +60,7 @@ void Prefs::SetInt(std::string_view key, int32_t value) {
   const auto found = _values.find(key);
   if (found != _values.end() && found->second == value) return;
   _values.insert_or_assign(std::string(key), value);
-  Save();
+  Changed();
 }
 
 bool Prefs::HasKey(std::string_view key) const {
@@ -67,12 +71,23 @@ void Prefs::DeleteKey(std::string_view key) {
   const auto found = _values.find(key);
   if (found == _values.end()) return;
   _values.erase(found);
-  Save();
+  Changed();
 }
 
+void Prefs::Changed() {
+  _unsaved = true;
+  if (_holds == 0) Save();
+}
+
+void Prefs::Release() {
+  if (_holds > 0 && --_holds == 0) Save();
+}
+
+// A write that fails stays pending, so the next one tries again.
 void Prefs::Save() {
+  if (!_unsaved) return;
   if (!_file.parent_path().empty()) CreateDirectories(_file.parent_path());
-  WriteFileAtomic(_file, Serialize(_values));
+  _unsaved = !WriteFileAtomic(_file, Serialize(_values));
 }
 
 }  // namespace engine

@@ -21,6 +21,18 @@ void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
   for (auto* child : object.children()) CollectTree(*child, out);
 }
 
+// Changes to the preferences made while it lives go to disk in one write when it ends.
+class PrefsHold {
+ public:
+  explicit PrefsHold(Prefs& prefs) : _prefs(prefs) { _prefs.Hold(); }
+  ~PrefsHold() { _prefs.Release(); }
+  PrefsHold(const PrefsHold&) = delete;
+  PrefsHold& operator=(const PrefsHold&) = delete;
+
+ private:
+  Prefs& _prefs;
+};
+
 }  // namespace
 
 // Objects created or destroyed during a traversal take effect after it. The outermost traversal
@@ -301,6 +313,7 @@ void World::Frame(double realDt, const std::function<void()>& draw) {
   _clock.deltaTime = real * _clock.timeScale;
   _clock.realTime += real;
   _clock.time += _clock.deltaTime;
+  const PrefsHold oneWriteAFrame(_prefs);
 
   StartPendingComponents();
   RunFixedSteps();
@@ -320,6 +333,7 @@ void World::SetFocus(bool focused) {
 }
 
 void World::Dispatch(const std::function<void()>& fn) {
+  const PrefsHold oneWriteAnInput(_prefs);
   {
     const TraversalGuard guard(*this);
     fn();
@@ -338,6 +352,7 @@ void World::AdvanceAsyncLoads() {
 }
 
 void World::PerformPendingLoads() {
+  if (_pendingLoad || !_pendingAdditive.empty()) _prefs.Save();
   if (_pendingLoad) {
     const std::string name = *std::exchange(_pendingLoad, std::nullopt);
     UnloadAll();

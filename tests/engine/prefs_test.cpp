@@ -41,6 +41,31 @@ TEST_F(PrefsTest, DeletedKeyReadsItsDefaultAfterARestart) {
   EXPECT_EQ(Prefs(file).GetInt("mute", 7), 7);
 }
 
+TEST_F(PrefsTest, HeldChangesGoOutInOneWriteWhenTheLastHoldIsReleased) {
+  Prefs prefs(file);
+  prefs.SetInt("before", 1);
+  prefs.Hold();
+  prefs.Hold();
+  prefs.SetInt("cash", 10);
+  prefs.SetInt("cash", 20);
+  prefs.DeleteKey("before");
+  prefs.Release();
+  EXPECT_EQ(Prefs(file).GetInt("before"), 1) << "still held";
+  prefs.Release();
+  const Prefs reopened(file);
+  EXPECT_EQ(reopened.GetInt("cash"), 20);
+  EXPECT_FALSE(reopened.HasKey("before"));
+}
+
+TEST_F(PrefsTest, ChangesStillHeldAreWrittenWhenTheStoreCloses) {
+  {
+    Prefs prefs(file);
+    prefs.Hold();
+    prefs.SetInt("cash", 7);
+  }
+  EXPECT_EQ(Prefs(file).GetInt("cash"), 7);
+}
+
 TEST_F(PrefsTest, UnreadableStoreGivesDefaultsOneErrorAndIsKeptAside) {
   std::filesystem::create_directories(file.parent_path());
   std::ofstream(file) << "{\"cash\": 5";
