@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "game/roster/json_member_reader.h"
 #include "game/roster/json_object_writer.h"
 
@@ -49,13 +47,10 @@ void ReadMembers(JsonMemberReader& in, OwnedHorses& record) {
 // Reads into a copy so that a failing text leaves the record as it was.
 template <typename Record>
 std::string ReadInto(std::string_view text, Record& record) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded()) return "its text is not valid JSON";
-  if (!json.is_object()) return "its text is not a JSON object";
   Record updated = record;
-  JsonMemberReader reader(json);
+  JsonMemberReader reader;
   ReadMembers(reader, updated);
-  if (!reader.failure().empty()) return reader.failure();
+  if (std::string failure = reader.Read(text); !failure.empty()) return failure;
   record = std::move(updated);
   return {};
 }

@@ -194,6 +194,36 @@ TEST(RecordText, UnreadableTextLeavesTheRecordUntouched) {
   EXPECT_EQ(owned.ownedHorseIds, std::vector<int32_t>{1});
 }
 
+TEST(RecordText, ReadsTheLastOfRepeatedMembersAndSkipsNestedUnknownOnes) {
+  struct Case {
+    const char* text;
+    const char* failure;
+    int32_t horseID;
+  };
+  const std::vector<Case> cases = {
+      {R"({"horseID":"x","horseID":3})", "", 3},
+      {R"({"horseID":3,"horseID":"x"})", "member horseID is not a 32-bit integer", 0},
+      {R"({"extra":{"horseID":"x","a":[1,{"b":[]}]},"horseID":4,"more":[[true]]})", "", 4},
+      {R"({"isMale":1,"horseID":"x"})", "member horseID is not a 32-bit integer", 0},
+      {R"({"spotsActive":[true,[false]],"horseID":5})",
+       "member spotsActive is not an array of true and false", 0},
+      {R"({"spotsActive":{"0":true}})", "member spotsActive is not an array of true and false", 0},
+      {R"({"horseID":5,"maxSpeed":-3,"jumpForce":18446744073709551615})", "", 5},
+  };
+  for (const auto& [text, failure, horseID] : cases) {
+    SCOPED_TRACE(text);
+    HorseData horse;
+    EXPECT_EQ(ReadText(text, horse), failure);
+    EXPECT_EQ(horse.horseID, horseID);
+  }
+  HorseData horse;
+  ASSERT_EQ(ReadText(R"({"maxSpeed":-3,"jumpForce":18446744073709551615,"spotsActive":[]})", horse),
+            "");
+  EXPECT_EQ(horse.maxSpeed, -3.0f);
+  EXPECT_EQ(horse.jumpForce, 18446744073709551615.0f);
+  EXPECT_TRUE(horse.spotsActive.empty());
+}
+
 TEST(RecordText, ReadsTheFullIntegerRange) {
   OwnedHorses owned;
   ASSERT_EQ(ReadText(R"({"currentMaxID":2147483647,"shopHorses":-2147483648})", owned), "");
