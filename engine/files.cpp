@@ -1,13 +1,12 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "engine/log.h"
@@ -39,6 +38,13 @@ void SyncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+FileIdentity IdentityFrom(const struct stat& status) {
+  return {static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino),
+          static_cast<uint64_t>(status.st_size),
+          status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec,
+          status.st_ctim.tv_sec * 1'000'000'000LL + status.st_ctim.tv_nsec};
+}
+
 }  // namespace
 
 fs::path ResolveDataFolder(std::optional<std::string> flagValue) {
@@ -50,11 +56,39 @@ fs::path ResolveDataFolder(std::optional<std::string> flagValue) {
 }
 
 std::optional<std::string> ReadFileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  return ReadRegularFile(path).bytes;
+}
+
+std::optional<FileIdentity> IdentityOf(const fs::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return IdentityFrom(status);
+}
+
+FileRead ReadRegularFile(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {std::nullopt, errno == ENOENT || errno == ENOTDIR, {}};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return {std::nullopt, true, {}};
+  }
+  const FileIdentity identity = IdentityFrom(status);
+  std::string bytes(static_cast<size_t>(status.st_size), '\0');
+  size_t filled = 0;
+  while (true) {
+    // The file may have grown since fstat: keep reading until the end.
+    if (filled == bytes.size()) bytes.resize(bytes.size() + 4096);
+    const ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      ::close(fd);
+      if (count < 0) return {std::nullopt, false, identity};
+      bytes.resize(filled);
+      return {std::move(bytes), false, identity};
+    }
+    filled += static_cast<size_t>(count);
+  }
 }
 
 bool WriteFileAtomic(const fs::path& path, std::string_view bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,6 +16,26 @@ fs::path ResolveDataFolder(std::optional<std::string> flagValue);
 
 // Whole-file contents, or nothing when the file cannot be read.
 std::optional<std::string> ReadFileBytes(const fs::path& path);
+
+// Which file a name stands for and the marks every change to it leaves: a rewrite through
+// WriteFileAtomic is a new file, and writing in place moves the change time. Alone it cannot
+// prove bytes unchanged where a filesystem keeps coarse times.
+struct FileIdentity {
+  uint64_t device = 0, inode = 0, size = 0;
+  int64_t modifiedNs = 0, changedNs = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+// The identity of a regular file; none when there is no regular file by that name.
+std::optional<FileIdentity> IdentityOf(const fs::path& path);
+
+struct FileRead {
+  std::optional<std::string> bytes;
+  // No regular file by that name: the reason the bytes are missing.
+  bool missing = false;
+  FileIdentity identity;
+};
+// Whole-file contents of a regular file, with one open and no separate existence check.
+FileRead ReadRegularFile(const fs::path& path);
 
 // Replaces the file with exactly these bytes: temporary file in the same folder, fsync, rename.
 // Skips the write when the file already holds these bytes. Returns false (and logs) on failure.

@@ -6,6 +6,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "game/roster/known_save_files.h"
 #include "game/roster/roster_paths.h"
 #include "game/roster/save_file.h"
 
@@ -43,14 +44,18 @@ void Roster::LoadOwnedHorses() {
   const auto folder = OwnedHorsesFolder(_dataFolder);
   if (!engine::DirectoryExists(folder)) engine::CreateDirectories(folder);
   const auto file = OwnedHorsesFile(_dataFolder);
-  if (engine::FileExists(file)) {
-    if (ReadSaveFile(file, ownedHorses)) {
+  if (const KnownSaveFiles::Known& known = _files.Read(file); !known.missing) {
+    const std::string failure =
+        known.bytes ? ReadSaveBytes(*known.bytes, ownedHorses) : "it cannot be opened";
+    if (failure.empty()) {
       KeepIndexConsistent();
       return;
     }
+    LogUnreadable(file, failure);
     KeepUnreadableAside(file);
+    _files.Forget(file);
   }
-  WriteSaveFile(file, ownedHorses, OpenMode::Create);
+  _files.WriteRecord(file, ownedHorses, OpenMode::Create);
 }
 
 // A count that disagrees with the id list would make the load read past the list, and a highest
@@ -72,13 +77,32 @@ void Roster::KeepIndexConsistent() {
   }
 }
 
-void Roster::LoadHorse(HorseData& record, int32_t horseID) const {
+// The record is fresh, so a copy of the one parsed from the same bytes is what a read would give.
+void Roster::LoadHorse(HorseData& record, int32_t horseID) {
   const auto file = HorseFile(_dataFolder, horseID);
-  if (engine::FileExists(file)) {
-    ReadSaveFile(file, record);
-  } else {
+  const KnownSaveFiles::Known& known = _files.Read(file);
+  if (known.missing) {
     engine::LogError("Horse" + std::to_string(horseID) + ".txt file does not exist");
+    return;
   }
+  if (const auto parsed = _parsedHorses.find(horseID);
+      parsed != _parsedHorses.end() && parsed->second.generation == known.generation) {
+    record = parsed->second.record;
+    return;
+  }
+  HorseData read;
+  const std::string failure =
+      known.bytes ? ReadSaveBytes(*known.bytes, read) : "it cannot be opened";
+  if (!failure.empty()) {
+    LogUnreadable(file, failure);
+    return;
+  }
+  record = read;
+  _parsedHorses.insert_or_assign(horseID, ParsedHorse{known.generation, std::move(read)});
+}
+
+void Roster::WriteHorseFile(const HorseData& record, OpenMode mode) {
+  _files.WriteRecord(HorseFile(_dataFolder, record.horseID), record, mode);
 }
 
 void Roster::SortHorses() {
@@ -119,13 +143,13 @@ void Roster::AddHorse(HorseData& record) {
   ownedHorses.AddNewHorse(id);
   ++ownedHorses.ownedHorsesCount;
   LogOwnedHorsesCount();
-  WriteSaveFile(HorseFile(_dataFolder, id), record, OpenMode::Create);
+  WriteHorseFile(record, OpenMode::Create);
   UpdateOwnedHorsesFile();
 }
 
 void Roster::UpdatedHorseData(const HorseData& record) {
   LogOwnedHorsesCount();
-  WriteSaveFile(HorseFile(_dataFolder, record.horseID), record, OpenMode::OpenExisting);
+  WriteHorseFile(record, OpenMode::OpenExisting);
   UpdateOwnedHorsesFile();
 }
 
@@ -149,12 +173,13 @@ void Roster::RemoveHorse(HorseData& record) {
   UpdateOwnedHorsesFile();
   const auto file = HorseFile(_dataFolder, id);
   if (engine::FileExists(file)) engine::DeleteFile(file);
+  _files.Forget(file);
   GenerateAllHorsesData();
   SortHorses();
 }
 
 void Roster::UpdateOwnedHorsesFile() {
-  WriteSaveFile(OwnedHorsesFile(_dataFolder), ownedHorses, OpenMode::OpenExisting);
+  _files.WriteRecord(OwnedHorsesFile(_dataFolder), ownedHorses, OpenMode::OpenExisting);
 }
 
 void Roster::LogOwnedHorsesCount() const {

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "game/roster/horse_data.h"
+#include "game/roster/known_save_files.h"
 #include "game/roster/owned_horses.h"
 
 namespace furlong::roster {
@@ -13,7 +15,9 @@ namespace furlong::roster {
 using HorseList = std::vector<std::shared_ptr<HorseData>>;
 
 // The owned horses of one data folder and the working lists they are sorted into. Every load
-// creates new records, so list entries are only valid until the next load or sort.
+// creates new records, so list entries are only valid until the next load or sort. A roster
+// reads each save file once and reloads from what it read and wrote since (see KnownSaveFiles):
+// a scene's manager is a new roster, so every scene start reads the files afresh.
 class Roster {
  public:
   explicit Roster(std::filesystem::path dataFolder) : _dataFolder(std::move(dataFolder)) {}
@@ -50,11 +54,20 @@ class Roster {
  private:
   void LoadOwnedHorses();
   void KeepIndexConsistent();
-  void LoadHorse(HorseData& record, int32_t horseID) const;
+  void LoadHorse(HorseData& record, int32_t horseID);
+  void WriteHorseFile(const HorseData& record, OpenMode mode);
   void SortOwnedHorse(const std::shared_ptr<HorseData>& horse);
   void LogOwnedHorsesCount() const;
 
   std::filesystem::path _dataFolder;
+  // Every read and write of the save files goes through here, so each file is read once.
+  KnownSaveFiles _files;
+  // The record parsed from each horse file, by id, with the generation of the bytes it came from.
+  struct ParsedHorse {
+    uint64_t generation;
+    HorseData record;
+  };
+  std::unordered_map<int32_t, ParsedHorse> _parsedHorses;
 };
 
 }  // namespace furlong::roster

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 #include "game/roster/horse_data.h"
 #include "game/roster/owned_horses.h"
@@ -14,6 +16,19 @@ enum class OpenMode {
   // file is left missing.
   OpenExisting,
 };
+
+// Reads the record from the first message of a save file's bytes. Returns why they hold no
+// readable record, leaving the record untouched, or an empty string.
+std::string ReadSaveBytes(std::string_view bytes, HorseData& record);
+std::string ReadSaveBytes(std::string_view bytes, OwnedHorses& record);
+
+// The bytes a write of the record leaves in the file: a created file holds exactly the message;
+// a file overwritten in place keeps whatever it held beyond the message's end.
+std::string SaveFileBytes(const HorseData& record, const std::string* overwritten);
+std::string SaveFileBytes(const OwnedHorses& record, const std::string* overwritten);
+
+// The error line of a save file that cannot be read, naming the file and why.
+void LogUnreadable(const std::filesystem::path& path, std::string_view reason);
 
 // Reads the record from the file's first message. A file without a readable message logs an
 // error naming the file and why, and returns false with the record untouched.
