@@ -61,7 +61,7 @@ std::optional<std::string> ReadFileBytes(const fs::path& path) {
 
 std::optional<FileIdentity> IdentityOf(const fs::path& path) {
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
   return IdentityFrom(status);
 }
 

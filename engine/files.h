@@ -25,7 +25,8 @@ struct FileIdentity {
   int64_t modifiedNs = 0, changedNs = 0;
   friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };
-// The identity of a regular file; none when there is no regular file by that name.
+// The identity of a file or folder; none when there is nothing by that name. A folder's times
+// move whenever a name in it is added, removed or renamed over.
 std::optional<FileIdentity> IdentityOf(const fs::path& path);
 
 struct FileRead {

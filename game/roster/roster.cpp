@@ -30,6 +30,7 @@ void KeepUnreadableAside(const std::filesystem::path& path) {
 
 void Roster::GenerateAllHorsesData() {
   horses.clear();
+  _files.LookForOutsideChanges();
   LoadOwnedHorses();
   horses.reserve(ownedHorses.ownedHorseIds.size());
   for (size_t i = 0; i < ownedHorses.ownedHorseIds.size(); ++i) {
@@ -53,7 +54,6 @@ void Roster::LoadOwnedHorses() {
     }
     LogUnreadable(file, failure);
     KeepUnreadableAside(file);
-    _files.Forget(file);
   }
   _files.WriteRecord(file, ownedHorses, OpenMode::Create);
 }
@@ -79,14 +79,19 @@ void Roster::KeepIndexConsistent() {
 
 // The record is fresh, so a copy of the one parsed from the same bytes is what a read would give.
 void Roster::LoadHorse(HorseData& record, int32_t horseID) {
+  const auto parsed = _parsedHorses.find(horseID);
+  if (parsed != _parsedHorses.end() &&
+      KnownSaveFiles::StillHolds(*parsed->second.source, parsed->second.generation)) {
+    record = parsed->second.record;
+    return;
+  }
   const auto file = HorseFile(_dataFolder, horseID);
   const KnownSaveFiles::Known& known = _files.Read(file);
   if (known.missing) {
     engine::LogError("Horse" + std::to_string(horseID) + ".txt file does not exist");
     return;
   }
-  if (const auto parsed = _parsedHorses.find(horseID);
-      parsed != _parsedHorses.end() && parsed->second.generation == known.generation) {
+  if (parsed != _parsedHorses.end() && parsed->second.generation == known.generation) {
     record = parsed->second.record;
     return;
   }
@@ -98,7 +103,7 @@ void Roster::LoadHorse(HorseData& record, int32_t horseID) {
     return;
   }
   record = read;
-  _parsedHorses.insert_or_assign(horseID, ParsedHorse{known.generation, std::move(read)});
+  _parsedHorses.insert_or_assign(horseID, ParsedHorse{&known, known.generation, std::move(read)});
 }
 
 void Roster::WriteHorseFile(const HorseData& record, OpenMode mode) {
@@ -171,9 +176,7 @@ void Roster::RemoveHorse(HorseData& record) {
   engine::Log("removed horse id at " + std::to_string(index));
   engine::Log("updating Owned horses file");
   UpdateOwnedHorsesFile();
-  const auto file = HorseFile(_dataFolder, id);
-  if (engine::FileExists(file)) engine::DeleteFile(file);
-  _files.Forget(file);
+  _files.Delete(HorseFile(_dataFolder, id));
   GenerateAllHorsesData();
   SortHorses();
 }

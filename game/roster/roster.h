@@ -64,6 +64,7 @@ class Roster {
   KnownSaveFiles _files;
   // The record parsed from each horse file, by id, with the generation of the bytes it came from.
   struct ParsedHorse {
+    const KnownSaveFiles::Known* source;
     uint64_t generation;
     HorseData record;
   };

@@ -9,8 +9,8 @@
 #include "engine/world.h"
 #include "game/race/racer.h"
 #include "game/roster/roster.h"
+#include "game/scene_names.h"
 #include "scenes/gameplay_scene.h"
-#include "scenes/scene_names.h"
 #include "tests/game/race/race_pilot.h"
 
 namespace furlong::race {
@@ -41,9 +41,9 @@ class SeededRace {
     }
     _world = std::make_unique<engine::World>(engine::WorldSettings{folder, seed});
     _world->prefs().SetInt("FirstPlay", 1);
-    _world->RegisterScene(scenes::kGameplay, scenes::BuildGameplay);
-    _world->RegisterScene(scenes::kDerby, [](engine::Scene&) {});
-    _world->LoadScene(scenes::kGameplay);
+    _world->RegisterScene(scene::kGameplay, scenes::BuildGameplay);
+    _world->RegisterScene(scene::kDerby, [](engine::Scene&) {});
+    _world->LoadScene(scene::kGameplay);
     _pilot = std::make_unique<RacePilot>(*_world, plan);
   }
 
