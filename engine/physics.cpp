@@ -89,6 +89,12 @@ const detail::PlacedCollider& Physics::Placed(size_t index) const {
   return placed;
 }
 
+const detail::Bounds& Physics::PlacedBounds(size_t index) const {
+  const detail::PlacedCollider& placed = Placed(index);
+  if (!placed.bounds) _placed[index].bounds = detail::BoundsOf(placed.shape);
+  return *placed.bounds;
+}
+
 std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                            uint32_t layerMask, const Collider* ignore) const {
   const Vec3 unit = Normalized(direction);
@@ -145,7 +151,7 @@ void Physics::FindContacts() {
     Collider& a = *_colliders[i];
     Collider& b = *_colliders[j];
     if (&a.gameObject() == &b.gameObject()) return;
-    if (!detail::Overlap(Placed(i).bounds, Placed(j).bounds)) return;
+    if (!detail::Overlap(PlacedBounds(i), PlacedBounds(j))) return;
     if (!detail::ShapesOverlap(Placed(i).shape, Placed(j).shape)) return;
     _found.push_back({a._serial, b._serial, &a, &b});
   };

@@ -12,7 +12,8 @@ namespace engine {
 
 namespace detail {
 struct PlacedCollider;
-}
+struct Bounds;
+}  // namespace detail
 
 // A layer mask holds bit 1 << layer for each of the layers 0 to 31 it lets through.
 inline constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
@@ -109,6 +110,7 @@ class Physics {
   // Outside a phase, a query's placements last only for that query.
   void BeginQuery() const;
   const detail::PlacedCollider& Placed(size_t index) const;
+  const detail::Bounds& PlacedBounds(size_t index) const;
   void FindContacts();
 
   // In ascending serial order, because a collider joins at the back with the next serial.

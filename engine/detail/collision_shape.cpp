@@ -136,7 +136,7 @@ Bounds BoundsOf(const WorldShape& shape) {
 
 PlacedCollider Place(const Collider& collider, uint64_t phase) {
   const WorldShape shape = PlaceShape(collider);
-  return {shape, BoundsOf(shape), Reach(shape), phase};
+  return {shape, Reach(shape), phase, std::nullopt};
 }
 
 bool Overlap(const Bounds& a, const Bounds& b) {

@@ -29,18 +29,19 @@ struct RayEntry {
 // A collider's placement as the physics world keeps it for one phase of the frame.
 struct PlacedCollider {
   WorldShape shape;
-  Bounds bounds;
   // Radius of a sphere about shape.center that holds the shape.
   float reach = 0;
   // The phase it was placed in; 0 for never.
   uint64_t phase = 0;
+  // Worked out only for the trigger checks, which alone need them.
+  std::optional<Bounds> bounds;
 };
 
 // The collider's shape in world space, from its object's world position and rotation.
 WorldShape PlaceShape(const Collider& collider);
 // World axis-aligned box that holds the shape.
 Bounds BoundsOf(const WorldShape& shape);
-// The shape, its bounds and its reach, stamped with the phase.
+// The shape and its reach, stamped with the phase.
 PlacedCollider Place(const Collider& collider, uint64_t phase);
 bool Overlap(const Bounds& a, const Bounds& b);
 // The farthest point of the shape in a direction (which need not be unit length).
