@@ -43,6 +43,15 @@ bool BeyondReach(const detail::PlacedCollider& placed, Vec3 origin, float longes
   return Dot(toCenter, toCenter) > limit * limit * 1.0001f + 1e-4f;
 }
 
+// True when the box about the collider's bounding sphere misses the bounds, so that its own
+// bounds, which that box holds, must miss them too. The slack keeps it so through rounding.
+bool OutOfBounds(const detail::PlacedCollider& placed, const detail::Bounds& bounds) {
+  const float reach = placed.reach * 1.0001f + 1e-4f;
+  const Vec3 c = placed.shape.center;
+  return c.x + reach < bounds.min.x || bounds.max.x < c.x - reach || c.y + reach < bounds.min.y ||
+         bounds.max.y < c.y - reach || c.z + reach < bounds.min.z || bounds.max.z < c.z - reach;
+}
+
 }  // namespace
 
 void Collider::OnEnable() {
@@ -105,7 +114,7 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
     Collider* collider = _colliders[c];
     if (collider == ignore || !(layerMask & LayerBit(collider->gameObject().layer))) continue;
     const float reach = nearest ? nearest->distance : maxDistance;
-    const auto entry = detail::EnterShape(Placed(c).shape, origin, unit, reach);
+    const auto entry = detail::EnterShape(Placed(c), origin, unit, reach);
     if (!entry || (nearest && entry->distance >= nearest->distance)) continue;
     nearest = RaycastHit{collider, origin + unit * entry->distance, entry->normal, entry->distance};
   }
@@ -131,7 +140,7 @@ void Physics::RaycastFan(Vec3 origin, std::span<const Ray> rays, uint32_t layerM
       if (Dot(_units[i], _units[i]) == 0) continue;
       std::optional<RaycastHit>& nearest = hits[i];
       const float reach = nearest ? nearest->distance : rays[i].maxDistance;
-      const auto entry = detail::EnterShape(placed.shape, origin, _units[i], reach);
+      const auto entry = detail::EnterShape(placed, origin, _units[i], reach);
       if (!entry || (nearest && entry->distance >= nearest->distance)) continue;
       nearest = RaycastHit{collider, origin + _units[i] * entry->distance, entry->normal,
                            entry->distance};
@@ -151,6 +160,8 @@ void Physics::FindContacts() {
     Collider& a = *_colliders[i];
     Collider& b = *_colliders[j];
     if (&a.gameObject() == &b.gameObject()) return;
+    if (!a.isTrigger && OutOfBounds(Placed(i), PlacedBounds(j))) return;
+    if (!b.isTrigger && OutOfBounds(Placed(j), PlacedBounds(i))) return;
     if (!detail::Overlap(PlacedBounds(i), PlacedBounds(j))) return;
     if (!detail::ShapesOverlap(Placed(i).shape, Placed(j).shape)) return;
     _found.push_back({a._serial, b._serial, &a, &b});

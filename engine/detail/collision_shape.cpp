@@ -152,10 +152,11 @@ Vec3 Support(const WorldShape& shape, Vec3 direction) {
   return shape.center + shape.rotation.Rotate(corner) + Normalized(direction) * shape.radius;
 }
 
-std::optional<RayEntry> EnterShape(const WorldShape& shape, Vec3 origin, Vec3 direction,
+std::optional<RayEntry> EnterShape(const PlacedCollider& placed, Vec3 origin, Vec3 direction,
                                    float maxDistance) {
   // Most colliders are far from a short ray: a bounding sphere turns those away cheaply.
-  const float reach = Reach(shape);
+  const WorldShape& shape = placed.shape;
+  const float reach = placed.reach;
   const Vec3 toCenter = shape.center - origin;
   const float along = Dot(toCenter, direction);
   if (along + reach < 0 || along - reach > maxDistance) return std::nullopt;

@@ -48,7 +48,7 @@ bool Overlap(const Bounds& a, const Bounds& b);
 Vec3 Support(const WorldShape& shape, Vec3 direction);
 // Where a ray with a unit direction enters the shape within maxDistance; none when it misses or
 // starts inside.
-std::optional<RayEntry> EnterShape(const WorldShape& shape, Vec3 origin, Vec3 direction,
+std::optional<RayEntry> EnterShape(const PlacedCollider& placed, Vec3 origin, Vec3 direction,
                                    float maxDistance);
 
 }  // namespace engine::detail
