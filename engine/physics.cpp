@@ -121,13 +121,15 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
   return nearest;
 }
 
+// The nearest entry of each ray is kept as a plain collider and entry, and only turned into a
+// hit, with its reference to the collider, once every collider has been tried.
 void Physics::RaycastFan(Vec3 origin, std::span<const Ray> rays, uint32_t layerMask,
                          const Collider* ignore, std::span<std::optional<RaycastHit>> hits) const {
   BeginQuery();
   _units.clear();
+  _nearest.assign(rays.size(), {});
   float longest = 0;
   for (size_t i = 0; i < rays.size(); ++i) {
-    hits[i].reset();
     _units.push_back(Normalized(rays[i].direction));
     if (Dot(_units[i], _units[i]) != 0) longest = std::max(longest, rays[i].maxDistance);
   }
@@ -138,13 +140,21 @@ void Physics::RaycastFan(Vec3 origin, std::span<const Ray> rays, uint32_t layerM
     if (BeyondReach(placed, origin, longest)) continue;
     for (size_t i = 0; i < rays.size(); ++i) {
       if (Dot(_units[i], _units[i]) == 0) continue;
-      std::optional<RaycastHit>& nearest = hits[i];
-      const float reach = nearest ? nearest->distance : rays[i].maxDistance;
+      Nearest& nearest = _nearest[i];
+      const float reach = nearest.collider ? nearest.distance : rays[i].maxDistance;
       const auto entry = detail::EnterShape(placed, origin, _units[i], reach);
-      if (!entry || (nearest && entry->distance >= nearest->distance)) continue;
-      nearest = RaycastHit{collider, origin + _units[i] * entry->distance, entry->normal,
-                           entry->distance};
+      if (!entry || (nearest.collider && entry->distance >= nearest.distance)) continue;
+      nearest = {collider, entry->distance, entry->normal};
     }
+  }
+  for (size_t i = 0; i < rays.size(); ++i) {
+    const Nearest& nearest = _nearest[i];
+    if (!nearest.collider) {
+      hits[i].reset();
+      continue;
+    }
+    hits[i] = RaycastHit{nearest.collider, origin + _units[i] * nearest.distance, nearest.normal,
+                         nearest.distance};
   }
 }
 

@@ -125,6 +125,13 @@ class Physics {
   std::vector<size_t> _triggers;
   std::vector<const Contact*> _ended, _begun;
   mutable std::vector<Vec3> _units;
+  // The nearest entry of one ray of a fan so far.
+  struct Nearest {
+    Collider* collider = nullptr;
+    float distance = 0;
+    Vec3 normal;
+  };
+  mutable std::vector<Nearest> _nearest;
   uint64_t _nextSerial = 1;
 };
 

@@ -1,6 +1,7 @@
 #include "game/race/racer_detector.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/world.h"
@@ -31,9 +32,9 @@ void RacerDetector::CheckSurrounding() {
   std::array<std::optional<engine::RaycastHit>, 3> hits;
   world().physics().RaycastFan(sensor.WorldPosition(), rays, opponentRacer, _ownCollider.get(),
                                hits);
-  frontHit = hits[0];
-  rightHit = hits[1];
-  leftHit = hits[2];
+  frontHit = std::move(hits[0]);
+  rightHit = std::move(hits[1]);
+  leftHit = std::move(hits[2]);
 
   Racer* ahead = frontHit ? RacerHit(*frontHit) : nullptr;
   own->FrontBlocked(ahead != nullptr);
