@@ -1,7 +1,10 @@
 #include "engine/path.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/world.h"
 
@@ -59,6 +62,11 @@ Quat LookRotation(Vec3 forward) {
 Vec3 KnotVelocity(Vec3 previous, Vec3 at, Vec3 next, float before, float after) {
   return (at - previous) * (1 / before) - (next - previous) * (1 / (before + after)) +
          (next - at) * (1 / after);
+}
+
+// Equal to the bit, signed zeros apart.
+bool SameBits(Vec3 a, Vec3 b) {
+  return std::bit_cast<std::array<uint32_t, 3>>(a) == std::bit_cast<std::array<uint32_t, 3>>(b);
 }
 
 float KnotSpacing(Vec3 a, Vec3 b) {
@@ -211,18 +219,28 @@ Quat Path::EvaluateOrientation(float distance) const {
 }
 
 Path::Pose Path::EvaluatePose(float distance) const {
-  size_t sample = 0;
-  return EvaluatePose(distance, sample);
+  Cursor cursor;
+  return EvaluatePose(distance, cursor);
 }
 
-Path::Pose Path::EvaluatePose(float distance, size_t& sample) const {
+Path::Pose Path::EvaluatePose(float distance, Cursor& cursor) const {
   if (_segments.empty()) return {EvaluatePosition(distance), EvaluateOrientation(distance)};
   const Vec3 origin = gameObject().WorldPosition();
   const Quat rotation = gameObject().WorldRotation();
-  const Location at = Locate(distance, sample);
+  const Location at = Locate(distance, cursor.sample);
   const Segment& piece = _segments[at.segment];
-  return {origin + rotation.Rotate(piece.At(at.u)),
-          LookRotation(Normalized(rotation.Rotate(piece.Velocity(at.u))))};
+  const Vec3 tangent = Normalized(rotation.Rotate(piece.Velocity(at.u)));
+  return {origin + rotation.Rotate(piece.At(at.u)), Facing(tangent, cursor)};
+}
+
+// The same tangent bits give the same rotation, so a facing already worked out is reused.
+Quat Path::Facing(Vec3 tangent, Cursor& cursor) {
+  for (const auto& facing : cursor.facings)
+    if (facing && SameBits(facing->tangent, tangent)) return facing->rotation;
+  const Quat rotation = LookRotation(tangent);
+  cursor.facings[cursor.nextFacing] = Cursor::Facing{tangent, rotation};
+  cursor.nextFacing = (cursor.nextFacing + 1) % cursor.facings.size();
+  return rotation;
 }
 
 float Path::FindClosestDistance(Vec3 worldPoint) const {
@@ -259,7 +277,7 @@ void DollyCart::FixedUpdate() {
 
 void DollyCart::Place() {
   if (!path) return;
-  const Path::Pose pose = path->EvaluatePose(position, _sample);
+  const Path::Pose pose = path->EvaluatePose(position, _cursor);
   PlaceInWorld(gameObject(), pose.position, pose.rotation);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "engine/math.h"
@@ -38,9 +40,20 @@ class Path : public Component {
   };
   // EvaluatePosition and EvaluateOrientation together, for the price of one lookup.
   Pose EvaluatePose(float distance) const;
-  // The same for a caller that moves a little at a time: `sample` keeps where the last call
-  // found itself on the curve, and the next one looks on from there before it searches.
-  Pose EvaluatePose(float distance, size_t& sample) const;
+  // Where a caller that moves a little at a time stands on the path: the sample the last call
+  // found, where the next one looks first, and the last facings worked out, which a straight
+  // stretch keeps asking for again.
+  struct Cursor {
+    size_t sample = 0;
+    struct Facing {
+      Vec3 tangent;
+      Quat rotation;
+    };
+    std::array<std::optional<Facing>, 2> facings;
+    size_t nextFacing = 0;
+  };
+  // EvaluatePose for such a caller; the same result for less work.
+  Pose EvaluatePose(float distance, Cursor& cursor) const;
   // Path distance of the curve point nearest to a world point.
   float FindClosestDistance(Vec3 worldPoint) const;
 
@@ -57,6 +70,7 @@ class Path : public Component {
   };
 
   void Rebuild();
+  static Quat Facing(Vec3 tangent, Cursor& cursor);
   Location Locate(float distance) const {
     size_t sample = 0;
     return Locate(distance, sample);
@@ -94,8 +108,7 @@ class DollyCart : public Component {
  private:
   void Place();
 
-  // The sample of the path the cart stood at last.
-  size_t _sample = 0;
+  Path::Cursor _cursor;
 };
 
 }  // namespace engine
