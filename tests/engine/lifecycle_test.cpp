@@ -204,25 +204,25 @@ class Switcher : public Component {
 };
 
 TEST_F(Lifecycle, SwitchesDuringAPassKeepSceneOrder) {
-  auto& early = world->CreateObject("early").AddComponent<Recorder>(log);
-  auto& switcher = world->CreateObject("switcher").AddComponent<Switcher>();
-  auto& later = world->CreateObject("later").AddComponent<Recorder>(log);
-  auto& last = world->CreateObject("last").AddComponent<Recorder>(log);
+  auto& early = world.CreateObject("early").AddComponent<Recorder>(seen);
+  auto& switcher = world.CreateObject("switcher").AddComponent<Switcher>();
+  auto& later = world.CreateObject("later").AddComponent<Recorder>(seen);
+  auto& last = world.CreateObject("last").AddComponent<Recorder>(seen);
   Frames(1);
   switcher.offAndOn = {&early, &later};
   switcher.off = {&last};
-  switcher.attachLogTo = &log;
-  log.clear();
-  world->Frame(0.001);
+  switcher.attachLogTo = &seen;
+  seen.clear();
+  world.Frame(0.001);
   // Each component runs at most once a pass, in scene order: the earlier one has had its
   // Update, the later one still gets it, the switched-off one and the new one do not.
-  EXPECT_EQ(log, (std::vector<std::string>{
-                     "early.Update", "early.OnDisable", "early.OnEnable", "later.OnDisable",
-                     "later.OnEnable", "last.OnDisable", "late.Awake", "late.OnEnable",
-                     "later.Update", "early.LateUpdate", "later.LateUpdate", "late.LateUpdate"}));
-  log.clear();
-  world->Frame(0.001);
-  EXPECT_EQ(log,
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      "early.Update", "early.OnDisable", "early.OnEnable", "later.OnDisable",
+                      "later.OnEnable", "last.OnDisable", "late.Awake", "late.OnEnable",
+                      "later.Update", "early.LateUpdate", "later.LateUpdate", "late.LateUpdate"}));
+  seen.clear();
+  world.Frame(0.001);
+  EXPECT_EQ(seen,
             (std::vector<std::string>{"late.Start", "early.Update", "later.Update", "late.Update",
                                       "early.LateUpdate", "later.LateUpdate", "late.LateUpdate"}));
 }
