@@ -35,6 +35,10 @@ void NotifyBoth(const Ref<Collider>& first, const Ref<Collider>& second, Call ca
   NotifyObject(*second, *first, call);
 }
 
+float AlongAxis(Vec3 v, int axis) {
+  return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
+
 // True when no ray of that length from the origin can reach the collider. The slack keeps the
 // test on the safe side of rounding: a collider it passes over is one every ray would miss.
 bool BeyondReach(const detail::PlacedCollider& placed, Vec3 origin, float longest) {
@@ -69,6 +73,7 @@ void Physics::Add(Collider& collider) {
   collider._serial = _nextSerial++;
   _colliders.push_back(&collider);
   _placed.emplace_back();
+  _sweepPhase = 0;
 }
 
 void Physics::Remove(Collider& collider) {
@@ -76,6 +81,7 @@ void Physics::Remove(Collider& collider) {
   if (found == _colliders.end()) return;
   _placed.erase(_placed.begin() + (found - _colliders.begin()));
   _colliders.erase(found);
+  _sweepPhase = 0;
 }
 
 void Physics::BeginPhase() {
@@ -133,7 +139,8 @@ void Physics::RaycastFan(Vec3 origin, std::span<const Ray> rays, uint32_t layerM
     _units.push_back(Normalized(rays[i].direction));
     if (Dot(_units[i], _units[i]) != 0) longest = std::max(longest, rays[i].maxDistance);
   }
-  for (size_t c = 0; c < _colliders.size(); ++c) {
+  FindCandidates(origin, longest);
+  for (const size_t c : _candidates) {
     Collider* collider = _colliders[c];
     if (collider == ignore || !(layerMask & LayerBit(collider->gameObject().layer))) continue;
     const detail::PlacedCollider& placed = Placed(c);
@@ -156,6 +163,41 @@ void Physics::RaycastFan(Vec3 origin, std::span<const Ray> rays, uint32_t layerM
     hits[i] = RaycastHit{nearest.collider, origin + _units[i] * nearest.distance, nearest.normal,
                          nearest.distance};
   }
+}
+
+void Physics::BuildSweep() const {
+  Vec3 low{}, high{};
+  for (size_t c = 0; c < _colliders.size(); ++c) {
+    const Vec3 center = Placed(c).shape.center;
+    if (c == 0) low = high = center;
+    low = {std::min(low.x, center.x), std::min(low.y, center.y), std::min(low.z, center.z)};
+    high = {std::max(high.x, center.x), std::max(high.y, center.y), std::max(high.z, center.z)};
+  }
+  const Vec3 spread = high - low;
+  _sweepAxis = spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
+  _sweep.clear();
+  _sweepReach = 0;
+  for (size_t c = 0; c < _colliders.size(); ++c) {
+    const detail::PlacedCollider& placed = Placed(c);
+    _sweep.push_back({AlongAxis(placed.shape.center, _sweepAxis), c});
+    _sweepReach = std::max(_sweepReach, placed.reach);
+  }
+  std::ranges::sort(_sweep, {}, &SweepEntry::key);
+  _sweepPhase = _phase;
+}
+
+// Along one axis a collider is no nearer than it is in space, so the window holds every
+// collider that BeyondReach would let through. They are tried in index order, as a scan of all
+// of them would try them, so that ties go the same way.
+void Physics::FindCandidates(Vec3 point, float reach) const {
+  if (_sweepPhase != _phase) BuildSweep();
+  const float along = AlongAxis(point, _sweepAxis);
+  const float window = (reach + _sweepReach) * 1.0001f + 1e-4f;
+  const auto first = std::ranges::lower_bound(_sweep, along - window, {}, &SweepEntry::key);
+  const auto last = std::ranges::upper_bound(_sweep, along + window, {}, &SweepEntry::key);
+  _candidates.clear();
+  for (auto entry = first; entry != last; ++entry) _candidates.push_back(entry->index);
+  std::ranges::sort(_candidates);
 }
 
 // Only pairs with a trigger in them can make contacts. The pairs come out in the order of a

@@ -61,8 +61,9 @@ struct RaycastHit {
 // A collider is placed in the world (its shape and bounds worked out from its object's pose) at
 // most once per phase of the frame: each physics step's callbacks, its trigger checks, the
 // every-frame and after-frame passes, routines and input. A query sees a collider where it stood
-// when the phase first looked at it; a move made later in the same phase shows from the next
-// phase on. Outside the frame's phases every query places colliders afresh.
+// when the phase first placed it (a phase's first ray fan places them all, for the broad phase
+// that lets each fan look only at its neighbours); a move made later in the same phase shows
+// from the next phase on. Outside the frame's phases every query places colliders afresh.
 class Physics {
  public:
   Physics();
@@ -111,6 +112,10 @@ class Physics {
   void BeginQuery() const;
   const detail::PlacedCollider& Placed(size_t index) const;
   const detail::Bounds& PlacedBounds(size_t index) const;
+  // The colliders whose centres lie within `reach` plus their own reach of the point along the
+  // sweep axis, in index order, into _candidates.
+  void FindCandidates(Vec3 point, float reach) const;
+  void BuildSweep() const;
   void FindContacts();
 
   // In ascending serial order, because a collider joins at the back with the next serial.
@@ -132,6 +137,17 @@ class Physics {
     Vec3 normal;
   };
   mutable std::vector<Nearest> _nearest;
+  // The broad phase: every collider placed, sorted by its centre along the axis on which the
+  // centres spread most (the way along a track), rebuilt once a phase or after a change.
+  struct SweepEntry {
+    float key;
+    size_t index;
+  };
+  mutable std::vector<SweepEntry> _sweep;
+  mutable uint64_t _sweepPhase = 0;
+  mutable int _sweepAxis = 0;
+  mutable float _sweepReach = 0;
+  mutable std::vector<size_t> _candidates;
   uint64_t _nextSerial = 1;
 };
 
