@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/image.h"
 #include "engine/object.h"
 #include "engine/ui.h"
 
@@ -23,14 +24,18 @@ inline constexpr std::string_view kJockeyMesh = "jockey";
 
 // What a texture looks like to the drawing code. Textures are content entries by name.
 struct TextureInfo {
+  // The whole texture in one colour, for drawing that shows no picture.
   Color color;
   // Strength of the shading a texture gives when used as a mask, 0 to 1.
   float shade = 0.3f;
+  // The pixels, for a texture made from a picture; null for a plain colour. A picture is never
+  // changed once shared: a new one replaces the entry.
+  std::shared_ptr<const ImageData> picture = nullptr;
 };
 
 class TextureLibrary {
  public:
-  void Add(std::string name, TextureInfo info) { _textures[std::move(name)] = info; }
+  void Add(std::string name, TextureInfo info) { _textures[std::move(name)] = std::move(info); }
   // Unknown names read as plain white, so a missing entry shows up instead of crashing.
   TextureInfo Find(std::string_view name) const;
   bool Contains(std::string_view name) const { return _textures.contains(name); }

@@ -43,6 +43,10 @@ void GetRegion::Start() {
 }
 
 void GetRegion::GetCountry() {
+  if (AddIds::IpEchoUrl.empty() || AddIds::GeolocationUrl.empty()) {
+    engine::Log("GetRegion: the region check is off: IpEchoUrl or GeolocationUrl is not set");
+    return;
+  }
   StartRoutine(SetCountry());
 }
 
@@ -64,6 +68,7 @@ engine::Routine GetRegion::SetCountry() {
   auto geolocationRequest = world().net().Get(
       {AddIds::GeolocationUrl + *address + "/json/", kTimeoutSeconds, kMaxGeolocationBytes});
   const engine::WebResponse reply = co_await geolocationRequest;
+  // An error status counts as no reply: a rate-limit or error page is no location.
   if (!reply.ok()) {
     engine::Log("GetRegion: no reply from the geolocation service: " + reply.error);
     co_return;

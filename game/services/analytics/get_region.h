@@ -17,7 +17,7 @@ class GetRegion : public engine::Component {
 
   static constexpr double kStartDelaySeconds = 2;
 
-  // Runs the country check again.
+  // Runs the country check again; with either address empty the check is off and says so.
   void GetCountry();
   // The country check: echo service for the address, then base + address + "/json/". Failed
   // requests, an echo that is not a bare IP address and an unreadable reply leave the key.

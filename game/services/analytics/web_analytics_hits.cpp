@@ -56,6 +56,10 @@ void WebAnalyticsHits::Start() {
   const auto& slot = _instances[static_cast<std::size_t>(_role)];
   RemoveLosingCopy(slot, *this);
   if (slot.Get() != this) return;
+  if (AddIds::WebAnalyticsHost.empty())
+    engine::Log(
+        std::string(_role == HitRole::Main ? "Web analytics" : "Cross-promotion analytics") +
+        " is off: no WebAnalyticsHost is set");
   const bool amazon = progress::Read(world().prefs(), progress::kAmazonAds) == 1;
   _values.resolution = Resolution();
   _values.clientId = engine::sdk::DeviceUniqueIdentifier(world().dataFolder());
@@ -83,6 +87,7 @@ engine::Routine WebAnalyticsHits::SwitchToInertProperty() {
 }
 
 void WebAnalyticsHits::LogScreen(std::string_view text) {
+  if (AddIds::WebAnalyticsHost.empty()) return;
   const std::string url = CollectUrl() + "?" + HitQuery(_values, text);
   if (!engine::IsWebUrl(url))
     throw std::runtime_error("the web-analytics host is not an http or https address");

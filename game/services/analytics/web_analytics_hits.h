@@ -15,7 +15,8 @@ enum class HitRole { Main, CrossPromotion };
 // Sends short texts to web analytics as screen-view hits. Each role has one running sender,
 // the first created; it takes its values when its scene starts. Under "AmazonAds" = 1 the main
 // sender leaves out its property id and version, and the cross-promotion sender switches to an
-// inert property id three seconds after its start.
+// inert property id three seconds after its start. Without a collection host both are off:
+// each says so in one log line when it starts and sends nothing.
 class WebAnalyticsHits : public engine::Component {
  public:
   static constexpr const char* kInertPropertyId = "00-00000000-0";
@@ -26,8 +27,9 @@ class WebAnalyticsHits : public engine::Component {
   // The running sender of that role; throws std::runtime_error when there is none.
   static WebAnalyticsHits& Instance(HitRole role);
 
-  // Sends one hit named text, logs its name and does not wait for the answer. Throws
-  // std::runtime_error when the collection host is not an http or https address.
+  // Sends one hit named text, logs its name and does not wait for the answer; nothing when the
+  // collection host is empty. Throws std::runtime_error when the host is not an http or https
+  // address.
   void LogScreen(std::string_view text);
 
   const HitValues& values() const { return _values; }

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/net.h"
 #include "engine/world.h"
+#include "game/content_path.h"
 #include "game/services/add_ids.h"
 #include "game/services/adds_calling.h"
 #include "game/services/ads/ads_removed.h"
@@ -27,6 +28,10 @@ void CrossPromoController::Start() {
 }
 
 engine::Routine CrossPromoController::DownloadFlow() {
+  if (DescriptorUrl.empty()) {
+    UseShippedApps();
+    co_return;
+  }
   // Started before it is awaited: GCC 12 can destroy a temporary inside a co_await operand twice.
   auto request = world().net().Get({DescriptorUrl, kDownloadTimeoutSeconds, kMaxDescriptorBytes});
   auto response = co_await request;
@@ -71,8 +76,25 @@ engine::Routine CrossPromoController::StoredFileFlow() {
   if (descriptor->AppsCount > 0 && ShowAdOnStart) ShowAd();
 }
 
-// Only a valid PNG of a bounded size is kept, as every rotation decodes it again: a picture
-// that fails drops its app like a failed download.
+// The shipped apps go the way downloaded ones do: each picture is checked and stored in the
+// data folder, and installed apps are left out.
+void CrossPromoController::UseShippedApps() {
+  const auto folder = furlong::ContentFolder() / kShippedFolder;
+  engine::Log("CrossPromo: no descriptor address is set; the " + std::string(InHouseName(inHouse)) +
+              " unit shows the shipped apps");
+  const auto text = engine::ReadFileBytes(folder / kShippedDescriptor);
+  if (!text) {
+    engine::LogError("CrossPromo: the shipped apps cannot be read from " + folder.string());
+    return;
+  }
+  descriptor = ParseShippedDescriptor(*text, folder);
+  for (const AppItem& item : descriptor->Items) {
+    const auto picture = engine::ReadFileBytes(item.IconUrl);
+    if (picture && KeepPicture(item, *picture) && !isAppInstalled(item.Id)) Apps.push_back(item);
+  }
+  if (ShowAdOnStart) ShowAd();
+}
+
 engine::Routine CrossPromoController::DownloadImage(size_t index,
                                                     std::function<void(bool)> produce) {
   const AppItem item = descriptor->Items[index];
@@ -83,17 +105,22 @@ engine::Routine CrossPromoController::DownloadImage(size_t index,
     produce(false);
     co_return;
   }
-  if (const auto decoded = engine::DecodePng(response.body);
-      !decoded.ok() || decoded.image.width > kMaxPictureSide ||
-      decoded.image.height > kMaxPictureSide) {
+  produce(KeepPicture(item, response.body));
+}
+
+// Only a valid PNG of a bounded size is kept, as every rotation decodes it again: a picture
+// that fails drops its app like a failed download.
+bool CrossPromoController::KeepPicture(const AppItem& item, std::string_view bytes) {
+  if (const auto decoded = engine::DecodePng(bytes); !decoded.ok() ||
+                                                     decoded.image.width > kMaxPictureSide ||
+                                                     decoded.image.height > kMaxPictureSide) {
     engine::LogError("CrossPromo: the picture of app " + item.Id +
                      " is not a valid PNG of at most " + std::to_string(kMaxPictureSide) +
                      " pixels a side");
-    produce(false);
-    co_return;
+    return false;
   }
   const auto path = Utils::GetImagePath(world().dataFolder(), inHouse, item.Id);
-  produce(path && engine::WriteFileAtomic(*path, response.body));
+  return path && engine::WriteFileAtomic(*path, bytes);
 }
 
 void CrossPromoController::ShowAd() {
@@ -107,6 +134,7 @@ void CrossPromoController::ShowAd() {
         if (self) self->ClickAction(id);
       });
     if (inHouse == InHouse::AppOpen) engine::SetText(AppName, AddIds::AppName);
+    engine::SetText(PromoTitle, app.AppTitle);
     if (PromoImage) PromoImage->texture = *sprite;
     ShowWindow(true);
   } else {

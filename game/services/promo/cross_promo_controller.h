@@ -17,8 +17,9 @@ namespace furlong::services {
 
 // One in-house unit: downloads the descriptor of the maker's other apps and one picture per
 // app, drops the apps that are installed, and on request shows a randomly drawn app in its
-// window, drawing another every RefreshTime real seconds while shown. The component's object
-// stays active; PromoWindow, a child, is what shows and hides.
+// window, drawing another every RefreshTime real seconds while shown. Without a descriptor
+// address it takes the apps shipped in the content folder's crosspromo/ instead. The
+// component's object stays active; PromoWindow, a child, is what shows and hides.
 class CrossPromoController : public engine::Component {
  public:
   using AppItem = services::AppItem;
@@ -27,6 +28,8 @@ class CrossPromoController : public engine::Component {
   static constexpr double kDownloadTimeoutSeconds = 10;
   static constexpr size_t kMaxPictureBytes = size_t{1} << 20;
   static constexpr int kMaxPictureSide = 1024;
+  static constexpr const char* kShippedFolder = "crosspromo";
+  static constexpr const char* kShippedDescriptor = "crosspromo.json";
 
   bool ShowAdOnStart = false;
   float RefreshTime = 5;
@@ -38,6 +41,8 @@ class CrossPromoController : public engine::Component {
   engine::Ref<engine::Button> OkBtn;
   engine::Ref<engine::Image> PromoImage;
   engine::Ref<engine::Label> AppName;
+  // Shows the promoted app's title, so a player can tell what is offered.
+  engine::Ref<engine::Label> PromoTitle;
   std::vector<AppItem> Apps;
   InHouse inHouse = InHouse::TopBanner;
   bool UseOldFile = false;
@@ -63,6 +68,9 @@ class CrossPromoController : public engine::Component {
   engine::Routine DownloadFlow();
   engine::Routine HandleResponse();
   engine::Routine StoredFileFlow();
+  void UseShippedApps();
+  // Keeps a valid PNG of a bounded size as the app's stored picture.
+  bool KeepPicture(const AppItem& item, std::string_view bytes);
   engine::Routine DownloadImage(size_t index, std::function<void(bool)> produce);
   engine::Routine Rotate();
   void ClickAction(const std::string& id);

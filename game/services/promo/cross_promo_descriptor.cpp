@@ -1,5 +1,6 @@
 #include "game/services/promo/cross_promo_descriptor.h"
 
+#include <functional>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -67,6 +68,9 @@ std::optional<std::string> FolderOf(std::string_view baseUrl) {
   return std::string(baseUrl.substr(0, baseUrl.rfind('/') + 1));
 }
 
+// Where an item's picture is to be fetched from; nothing when its IconUrl is unusable.
+using IconResolver = std::function<std::optional<std::string>(std::string_view iconUrl)>;
+
 std::optional<std::string> ResolveIconUrl(std::string_view iconUrl, std::string_view baseUrl) {
   if (iconUrl.size() > kMaxIconUrlLength) return std::nullopt;
   if (engine::IsWebUrl(iconUrl)) return std::string(iconUrl);
@@ -74,6 +78,12 @@ std::optional<std::string> ResolveIconUrl(std::string_view iconUrl, std::string_
   const auto folder = FolderOf(baseUrl);
   if (!folder) return std::nullopt;
   return *folder + std::string(iconUrl);
+}
+
+std::optional<std::string> ResolveShippedIcon(std::string_view iconUrl,
+                                              const std::filesystem::path& folder) {
+  if (iconUrl.size() > kMaxIconUrlLength || !IsRelativePath(iconUrl)) return std::nullopt;
+  return (folder / iconUrl).string();
 }
 
 // Titles reach the log and the analytics texts, where a line break would forge a line.
@@ -84,7 +94,7 @@ bool HasControlCharacter(std::string_view text) {
 }
 
 // Why the item cannot be kept, or nothing; values are never quoted, as they come from afar.
-std::optional<std::string> ReadItem(const nlohmann::json& item, std::string_view baseUrl,
+std::optional<std::string> ReadItem(const nlohmann::json& item, const IconResolver& resolveIcon,
                                     AppItem& app) {
   if (!item.is_object()) return "it is not an object";
   for (const char* key : {"AppTitle", "IconUrl", "Id"}) {
@@ -98,15 +108,13 @@ std::optional<std::string> ReadItem(const nlohmann::json& item, std::string_view
     return "its AppTitle is empty or too long";
   if (HasControlCharacter(app.AppTitle)) return "its AppTitle holds control characters";
   if (!IsPackageId(app.Id)) return "its Id is not a package id";
-  const auto icon = ResolveIconUrl(item["IconUrl"].get<std::string>(), baseUrl);
+  const auto icon = resolveIcon(item["IconUrl"].get<std::string>());
   if (!icon) return "its IconUrl is not a usable address";
   app.IconUrl = *icon;
   return std::nullopt;
 }
 
-}  // namespace
-
-CrossPromoDescriptor ParseDescriptor(std::string_view text, std::string_view baseUrl) {
+CrossPromoDescriptor Parse(std::string_view text, const IconResolver& resolveIcon) {
   CrossPromoDescriptor descriptor;
   if (text.size() > kMaxDescriptorBytes || NestsDeeperThan(text, kMaxDescriptorDepth)) {
     engine::LogError("CrossPromo: descriptor refused: it is too large or nested too deeply");
@@ -127,7 +135,7 @@ CrossPromoDescriptor ParseDescriptor(std::string_view text, std::string_view bas
       break;
     }
     AppItem app;
-    if (const auto problem = ReadItem(item, baseUrl, app))
+    if (const auto problem = ReadItem(item, resolveIcon, app))
       engine::Log("CrossPromo: app " + std::to_string(index) +
                   " of the descriptor was dropped: " + *problem);
     else
@@ -136,6 +144,17 @@ CrossPromoDescriptor ParseDescriptor(std::string_view text, std::string_view bas
   }
   descriptor.AppsCount = static_cast<int>(descriptor.Items.size());
   return descriptor;
+}
+
+}  // namespace
+
+CrossPromoDescriptor ParseDescriptor(std::string_view text, std::string_view baseUrl) {
+  return Parse(text, [baseUrl](std::string_view icon) { return ResolveIconUrl(icon, baseUrl); });
+}
+
+CrossPromoDescriptor ParseShippedDescriptor(std::string_view text,
+                                            const std::filesystem::path& folder) {
+  return Parse(text, [&folder](std::string_view icon) { return ResolveShippedIcon(icon, folder); });
 }
 
 }  // namespace furlong::services

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,5 +40,9 @@ inline constexpr std::size_t kMaxIconUrlLength = 2048;
 // is dropped with a log line; a document that is oversized, too deep or not a JSON object gives
 // an empty descriptor and an error line. AppsCount is the number of apps kept.
 CrossPromoDescriptor ParseDescriptor(std::string_view text, std::string_view baseUrl);
+// The same for the descriptor shipped in folder: each IconUrl must be a relative path there and
+// becomes that file's path; a web address drops its item, so the shipped apps need no network.
+CrossPromoDescriptor ParseShippedDescriptor(std::string_view text,
+                                            const std::filesystem::path& folder);
 
 }  // namespace furlong::services

@@ -1,6 +1,7 @@
 #include "game/services/promo/promo_utils.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/files.h"
 #include "game/services/promo/package_id.h"
@@ -43,7 +44,8 @@ std::optional<engine::ImageData> Utils::LoadPNG(const std::filesystem::path& pat
 
 std::string Utils::SpriteFromTex2d(engine::TextureLibrary& textures, std::string name,
                                    const engine::ImageData& picture) {
-  textures.Add(name, engine::TextureInfo{AverageColour(picture)});
+  textures.Add(name, engine::TextureInfo{AverageColour(picture), engine::TextureInfo{}.shade,
+                                         std::make_shared<const engine::ImageData>(picture)});
   return name;
 }
 

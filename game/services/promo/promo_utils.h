@@ -24,8 +24,8 @@ class Utils {
                                                            InHouse kind, std::string_view id);
   // The decoded picture of an existing, valid PNG file; nothing otherwise.
   static std::optional<engine::ImageData> LoadPNG(const std::filesystem::path& path);
-  // Registers the picture as the texture `name` and returns the name. The texture is drawn in
-  // the picture's average colour.
+  // Registers the picture as the texture `name` and returns the name. The texture holds the
+  // picture's pixels, and its average colour for drawing that shows no picture.
   static std::string SpriteFromTex2d(engine::TextureLibrary& textures, std::string name,
                                      const engine::ImageData& picture);
   // The texture of the stored picture of that app for that kind; nothing when it is missing.

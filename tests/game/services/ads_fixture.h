@@ -11,14 +11,14 @@
 #include "engine/log.h"
 #include "engine/sdk/ad_mediation.h"
 #include "game/progress/pref_keys.h"
-#include "game/services/ads/adds.h"
 #include "game/services/adds_calling.h"
+#include "game/services/ads/adds.h"
 #include "game/services/ads/app_lovin_ads_manager.h"
+#include "game/services/ads/native_ads_manager.h"
+#include "game/services/analytics/web_analytics_hits.h"
 #include "game/services/promo/cross_promo_controller.h"
 #include "game/services/promo/ih_ads_manager.h"
-#include "game/services/ads/native_ads_manager.h"
 #include "game/services/promo/promo_utils.h"
-#include "game/services/analytics/web_analytics_hits.h"
 #include "tests/game/services/loopback_server.h"
 #include "tests/game/services/services_fixture.h"
 
@@ -51,15 +51,15 @@ inline int CountLines(const engine::LogCapture& log, std::string_view line) {
 }
 
 // The ad services as the first scene builds them, over a network that loads at once and fills
-// nothing until a test makes an ad ready. The in-house units download nothing; a test stocks
-// them with apps whose pictures are stored already.
+// nothing until a test makes an ad ready. The in-house units get no apps; a test stocks them
+// with apps whose pictures are stored already.
 class AdsTest : public ServicesTest {
  protected:
-  // Hits go to a loopback port where nothing listens.
+  // The descriptor and the hits go to a loopback port where nothing listens.
   AdsTest() {
     engine::WriteFileAtomic(folder.Path() / "services.json", R"({
-      "crossPromoDescriptorUrl": "", "WebAnalyticsHost": ")" + RefusingUrl() +
-                                                                 R"(",
+      "crossPromoDescriptorUrl": ")" + RefusingUrl() + R"(", "WebAnalyticsHost": ")" +
+                                                                 RefusingUrl() + R"(",
       "adNetwork": {"initSeconds": 0, "fillRate": 0, "loadSeconds": 0, "displayFailureRate": 0,
                     "closeAfterSeconds": 1}})");
   }

@@ -59,6 +59,8 @@ class CrossPromo : public NetServicesTest {
     unit.PlayBtn =
         &world.CreateObject("play", unit.PromoWindow.get()).AddComponent<engine::Button>();
     unit.AppName = &unit.PromoWindow->AddComponent<engine::Label>();
+    unit.PromoTitle =
+        &world.CreateObject("title", unit.PromoWindow.get()).AddComponent<engine::Label>();
     unit.GAString = "Promo_Tap";
     return unit;
   }
@@ -96,7 +98,11 @@ TEST_F(CrossPromo, DownloadsTheDescriptorAndEachPictureAndShowsAnAppOnStart) {
   EXPECT_EQ(engine::ReadFileBytes(folder.Path() / "BigImagecom.maker.two.png"),
             TinyPng({0, 0, 1, 1}));
   EXPECT_EQ(unit.PromoImage->texture, "promo/BigImagecom.maker.two.png");
-  EXPECT_EQ(world.textures().Find(unit.PromoImage->texture).color, (engine::Color{0, 0, 1, 1}));
+  const engine::TextureInfo texture = world.textures().Find(unit.PromoImage->texture);
+  EXPECT_EQ(texture.color, (engine::Color{0, 0, 1, 1}));
+  ASSERT_TRUE(texture.picture);
+  EXPECT_EQ(*texture.picture, engine::DecodePng(TinyPng({0, 0, 1, 1})).image);
+  EXPECT_EQ(unit.PromoTitle->text, "Pony Pals");
   EXPECT_TRUE(log.Contains(Hit("Pony Pals")));
   EXPECT_FALSE(engine::FileExists(folder.Path() / "Big_MoreApps.json"));
 }
@@ -330,6 +336,36 @@ TEST_F(CrossPromo, TheShippedDescriptorGivesItsAppsFromWhicheverHostServesIt) {
   EXPECT_EQ(unit.Apps.size(), 4u);
   for (const auto& app : unit.Apps)
     EXPECT_TRUE(Utils::GetPromoSprite(world, InHouse::InhouseAd, app.Id)) << app.Id;
+}
+
+TEST_F(CrossPromo, WithoutADescriptorAddressTheShippedAppsShowWithoutARequest) {
+  const std::filesystem::path shipped = furlong::ContentFolder() / "crosspromo";
+  ServiceSettings::crossPromoDescriptorUrl = "";
+  auto& unit = MakeUnit(InHouse::TopBanner);
+  unit.DescriptorUrl = "";
+  unit.ShowAdOnStart = true;
+  const engine::LogCapture log;
+  Frames(2);
+
+  ASSERT_TRUE(unit.showing());
+  EXPECT_EQ(Ids(unit), (std::vector<std::string>{"com.furlong.derbydash", "com.furlong.stablestars",
+                                                 "com.furlong.cupchase", "com.furlong.ponypals"}));
+  for (const auto& app : unit.Apps) {
+    SCOPED_TRACE(app.Id);
+    EXPECT_EQ(
+        engine::ReadFileBytes(*Utils::GetImagePath(folder.Path(), InHouse::TopBanner, app.Id)),
+        engine::ReadFileBytes(app.IconUrl));
+    EXPECT_TRUE(app.IconUrl.starts_with((shipped / "icons").string()));
+  }
+  const engine::TextureInfo texture = world.textures().Find(unit.PromoImage->texture);
+  ASSERT_TRUE(texture.picture);
+  EXPECT_EQ(texture.picture->width, 128);
+  EXPECT_FALSE(unit.PromoTitle->text.empty());
+  EXPECT_EQ(CountLines(log,
+                       "CrossPromo: no descriptor address is set; the TopBanner unit shows "
+                       "the shipped apps"),
+            1);
+  EXPECT_TRUE(server.Received().empty());
 }
 
 class PromoListItem : public CrossPromo {

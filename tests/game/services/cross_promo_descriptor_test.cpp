@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,34 @@ TEST(CrossPromoDescriptor, RelativePicturesNeedAWebBase) {
   EXPECT_TRUE(ParseDescriptor(List(kGood), "").Items.empty());
   EXPECT_EQ(ParseDescriptor(List(kGood), "http://127.0.0.1:8080").Items.at(0).IconUrl,
             "http://127.0.0.1:8080/icons/dash.png");
+}
+
+TEST(CrossPromoDescriptor, AShippedDescriptorTakesOnlyPicturesInItsOwnFolder) {
+  const std::filesystem::path folder = "/opt/furlong/content/crosspromo";
+  const struct {
+    const char* icon;
+    const char* path;  // empty when the item is dropped
+  } cases[] = {
+      {"icons/dash.png", "/opt/furlong/content/crosspromo/icons/dash.png"},
+      {"dash.png", "/opt/furlong/content/crosspromo/dash.png"},
+      {"https://cdn.test/dash.png", ""},
+      {"../dash.png", ""},
+      {"/etc/passwd", ""},
+      {"icons//dash.png", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.icon);
+    const auto descriptor =
+        ParseShippedDescriptor(List(R"({"AppTitle": "Derby Dash", "IconUrl": ")" +
+                                    std::string(c.icon) + R"(", "Id": "com.maker.dash"})"),
+                               folder);
+    if (*c.path == '\0') {
+      EXPECT_TRUE(descriptor.Items.empty());
+    } else {
+      ASSERT_EQ(descriptor.Items.size(), 1u);
+      EXPECT_EQ(descriptor.Items[0].IconUrl, c.path);
+    }
+  }
 }
 
 }  // namespace

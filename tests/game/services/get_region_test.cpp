@@ -117,6 +117,32 @@ TEST_F(GetRegionTest, FailedRequestsAndAnEchoThatIsNoAddressLeaveTheKey) {
   }
 }
 
+TEST_F(GetRegionTest, EitherAddressEmptyTurnsTheCheckOffWithOneLine) {
+  server.Answer("/ip", "203.0.113.7");
+  server.Answer("/geo/203.0.113.7/json/", R"({"country_name": "Russia"})");
+  const struct {
+    const char* name;
+    std::string echoUrl;
+    std::string geolocationUrl;
+  } cases[] = {
+      {"no echo address", "", server.Url("/geo/")},
+      {"no geolocation address", server.Url("/ip"), ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    AddIds::IpEchoUrl = c.echoUrl;
+    AddIds::GeolocationUrl = c.geolocationUrl;
+    world.CreateObject("GetRegion").AddComponent<GetRegion>();
+    Seconds(GetRegion::kStartDelaySeconds + 0.5);
+    EXPECT_EQ(IsRussia(), kUnset);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text,
+              "GetRegion: the region check is off: IpEchoUrl or GeolocationUrl is not set");
+  }
+  EXPECT_TRUE(server.Received().empty());
+}
+
 TEST_F(GetRegionTest, GetCountryRunsTheCheckAgain) {
   server.Answer("/ip", "203.0.113.7");
   server.Answer("/geo/203.0.113.7/json/", R"({"country_name": "Russia"})");

@@ -138,7 +138,7 @@ TEST_F(WebAnalyticsHitsTest, TheFirstSenderOfARoleKeepsItAndALaterCopyRemovesIts
 TEST_F(WebAnalyticsHitsTest, FailuresAreThrownForTheCallerToReport) {
   EXPECT_THROW(WebAnalyticsHits::Instance(HitRole::Main), std::runtime_error);
   StartSenders();
-  const char* hosts[] = {"", "ftp://127.0.0.1", "127.0.0.1:80", "http://bad host"};
+  const char* hosts[] = {"ftp://127.0.0.1", "127.0.0.1:80", "http://bad host"};
   for (const char* host : hosts) {
     SCOPED_TRACE(host);
     AddIds::WebAnalyticsHost = host;
@@ -149,6 +149,19 @@ TEST_F(WebAnalyticsHitsTest, FailuresAreThrownForTheCallerToReport) {
       EXPECT_STREQ(error.what(), "the web-analytics host is not an http or https address");
     }
   }
+  EXPECT_TRUE(server.Received().empty());
+}
+
+TEST_F(WebAnalyticsHitsTest, WithoutAHostBothSendersAreOffAndEachSaysSoOnce) {
+  const engine::LogCapture log;
+  AddIds::WebAnalyticsHost = "";
+  StartSenders();
+  for (const HitRole role : {HitRole::Main, HitRole::CrossPromotion})
+    EXPECT_NO_THROW(WebAnalyticsHits::Instance(role).LogScreen("In Derby Select"));
+  Seconds(0.5);
+  EXPECT_EQ(log.Lines().size(), 2u);
+  EXPECT_TRUE(log.Contains("Web analytics is off: no WebAnalyticsHost is set"));
+  EXPECT_TRUE(log.Contains("Cross-promotion analytics is off: no WebAnalyticsHost is set"));
   EXPECT_TRUE(server.Received().empty());
 }
 

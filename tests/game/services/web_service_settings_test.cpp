@@ -6,6 +6,7 @@
 #include "engine/files.h"
 #include "game/content_path.h"
 #include "game/services/add_ids.h"
+#include "game/services/service_settings.h"
 #include "tests/support/temp_folder.h"
 
 namespace furlong::services {
@@ -54,13 +55,16 @@ TEST_F(WebServiceSettingsTest, TheCrossPromotionVersionMustBeA32BitInteger) {
   }
 }
 
-TEST_F(WebServiceSettingsTest, TheShippedAddressesAreWebAddresses) {
+// A first start reaches no outside host: every service address ships empty, and the store host
+// only builds the pages a player opens in the browser.
+TEST_F(WebServiceSettingsTest, TheShippedServiceAddressesAreEmpty) {
   AddIds::Load(furlong::ContentFolder(), dataFolder.Path());
   for (const std::string* address :
-       {&AddIds::WebAnalyticsHost, &AddIds::IpEchoUrl, &AddIds::GeolocationUrl}) {
-    EXPECT_TRUE(address->starts_with("https://")) << *address;
+       {&AddIds::WebAnalyticsHost, &AddIds::IpEchoUrl, &AddIds::GeolocationUrl,
+        &ServiceSettings::crossPromoDescriptorUrl}) {
+    EXPECT_EQ(*address, "");
   }
-  EXPECT_TRUE(AddIds::GeolocationUrl.ends_with("/"));
+  EXPECT_TRUE(ServiceSettings::storeHost.starts_with("https://"));
   EXPECT_FALSE(AddIds::CrossPromoPropertyID.empty());
 }
 
