@@ -55,7 +55,9 @@ CrossPromoController& Banner(engine::Scene& scene, engine::GameObject& registry,
             AnchoredAt(0.5f, anchorY, 0, anchorY > 0 ? -45 : 45, 728, 90), theme::kAdPanel, false);
   auto& unit = Unit(object, kind, content, window);
   unit.PromoImage = &Picture(scene, &window, name + "Image", TopLeft(8, 8, 74, 74), "");
-  Text(scene, &window, name + "Text", TopLeft(96, 8, 440, 74), kBannerText, 24, theme::kLightText,
+  unit.PromoTitle = &Text(scene, &window, name + "Title", TopLeft(96, 8, 450, 40), "", 28,
+                          theme::kLightText, engine::TextAlign::Left);
+  Text(scene, &window, name + "Text", TopLeft(96, 48, 450, 32), kBannerText, 20, theme::kLightText,
        engine::TextAlign::Left);
   unit.PlayBtn = &InstallButton(scene, window, name + "PlayButton", TopLeft(566, 17, 150, 56));
   return unit;
@@ -71,8 +73,10 @@ CrossPromoController& FullScreen(engine::Scene& scene, engine::GameObject& regis
       Panel(scene, &window, name + "Card", Centered(0, 0, 640, 470), theme::kAdPanel, true);
   auto& unit = Unit(object, kind, content, window);
   Text(scene, &card, name + "Heading", TopLeft(0, 20, 640, 50), heading, 34, theme::kLightText);
-  unit.PromoImage = &Picture(scene, &card, name + "Image", Centered(0, -10, 220, 220), "");
-  unit.PlayBtn = &InstallButton(scene, card, name + "PlayButton", Centered(0, 170, 240, 70));
+  unit.PromoImage = &Picture(scene, &card, name + "Image", Centered(0, -20, 200, 200), "");
+  unit.PromoTitle =
+      &Text(scene, &card, name + "Title", Centered(0, 106, 560, 44), "", 32, theme::kLightText);
+  unit.PlayBtn = &InstallButton(scene, card, name + "PlayButton", Centered(0, 178, 240, 64));
   auto& close = MakeButton(scene, &card, "adCloseButton", TopLeft(560, 14, 64, 56), "X");
   close.onClick.AddListener([target = engine::Ref<CrossPromoController>(unit)] {
     if (target) target->HideInhouseAd();
@@ -88,8 +92,10 @@ CrossPromoController& NativeCard(engine::Scene& scene, engine::GameObject& regis
                        theme::kAdPanel, true);
   auto& unit = Unit(object, InHouse::Native, content, window);
   Text(scene, &window, "NativeHeading", TopLeft(0, 8, 300, 30), "Sponsored", 20, theme::kLightText);
-  unit.PromoImage = &Picture(scene, &window, "NativeImage", Centered(0, -10, 120, 120), "");
-  unit.PlayBtn = &InstallButton(scene, window, "NativePlayButton", Centered(0, 90, 180, 50));
+  unit.PromoImage = &Picture(scene, &window, "NativeImage", Centered(0, -28, 100, 100), "");
+  unit.PromoTitle =
+      &Text(scene, &window, "NativeTitle", Centered(0, 40, 280, 30), "", 24, theme::kLightText);
+  unit.PlayBtn = &InstallButton(scene, window, "NativePlayButton", Centered(0, 90, 180, 44));
   return unit;
 }
 

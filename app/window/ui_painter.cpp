@@ -45,6 +45,7 @@ struct Painter {
   const engine::UiPointer& pointer;
   const CanvasView& view;
   const FontSet& fonts;
+  PictureTextures& pictures;
 
   ImVec2 Corner(const engine::Rect& rect) const { return ToWindow(view, {rect.x, rect.y}); }
   ImVec2 FarCorner(const engine::Rect& rect) const {
@@ -65,9 +66,7 @@ struct Painter {
           showImage ? Multiply(image->color, TextureTint(image->texture)) : engine::Color{};
       PaintButton(*button, visit, tint);
     } else if (showImage) {
-      draw.AddRectFilled(
-          Corner(visit.rect), FarCorner(visit.rect),
-          ToImColor(Faded(Multiply(image->color, TextureTint(image->texture)), visit.alpha)));
+      PaintImage(*image, visit);
     }
     if (const auto* slider = object.GetComponent<engine::Slider>();
         slider && slider->isActiveAndEnabled())
@@ -76,6 +75,20 @@ struct Painter {
         label && label->isActiveAndEnabled())
       PaintText(label->text, visit.rect, label->fontSize, Faded(label->color, visit.alpha),
                 label->align);
+  }
+
+  // A picture is drawn as itself, tinted by the image's colour; any other texture as its colour.
+  void PaintImage(const engine::Image& image, const engine::UiVisit& visit) const {
+    const auto picture =
+        image.texture.empty() ? nullptr : world.textures().Find(image.texture).picture;
+    if (const PictureTextures::Handle handle = pictures.Find(picture)) {
+      draw.AddImage(handle, Corner(visit.rect), FarCorner(visit.rect), ImVec2(0, 0), ImVec2(1, 1),
+                    ToImColor(Faded(image.color, visit.alpha)));
+      return;
+    }
+    draw.AddRectFilled(
+        Corner(visit.rect), FarCorner(visit.rect),
+        ToImColor(Faded(Multiply(image.color, TextureTint(image.texture)), visit.alpha)));
   }
 
   void PaintButton(const engine::Button& button, const engine::UiVisit& visit,
@@ -145,8 +158,8 @@ struct Painter {
 }  // namespace
 
 void PaintUi(ImDrawList& draw, const engine::World& world, const engine::UiPointer& pointer,
-             const CanvasView& view, const FontSet& fonts) {
-  const Painter painter{draw, world, pointer, view, fonts};
+             const CanvasView& view, const FontSet& fonts, PictureTextures& pictures) {
+  const Painter painter{draw, world, pointer, view, fonts, pictures};
   engine::VisitUi(world, view.canvasSize,
                   [&](const engine::UiVisit& visit) { painter.Visit(visit); });
 }

@@ -20,6 +20,7 @@
 #include "app/window/horse_painter.h"
 #include "app/window/race_painter.h"
 #include "app/window/sdl_context.h"
+#include "app/window/sdl_picture_uploader.h"
 #include "app/window/ui_painter.h"
 #include "app/window_keys.h"
 
@@ -35,7 +36,11 @@ constexpr SDL_Color kClearColour{198, 219, 204, 255};
 class WindowView : public ScriptHost {
  public:
   WindowView(SdlContext& context, engine::World& world, engine::UiPointer& pointer)
-      : _session(context), _world(world), _pointer(pointer), _fonts(FURLONG_FONT_FILE) {}
+      : _session(context),
+        _world(world),
+        _pointer(pointer),
+        _fonts(FURLONG_FONT_FILE),
+        _pictures(SdlPictureUploader(context.renderer())) {}
 
   void ToggleOverlay() { _overlay = !_overlay; }
 
@@ -54,6 +59,7 @@ class WindowView : public ScriptHost {
 
   // Renders a frame into the back buffer, ready to present or capture.
   void Draw() {
+    _pictures.ReleaseUnused();
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -65,7 +71,7 @@ class WindowView : public ScriptHost {
       for (const HorseFigure& figure : SeenHorseFigures(_world, _view.canvasSize))
         PaintHorse(canvas, figure, _view);
     }
-    PaintUi(canvas, _world, _pointer, _view, _fonts);
+    PaintUi(canvas, _world, _pointer, _view, _fonts, _pictures);
     if (race)
       for (const HorseFigure& figure : MountedHorseFigures(_world, _view.canvasSize))
         PaintHorse(canvas, figure, _view);
@@ -96,6 +102,7 @@ class WindowView : public ScriptHost {
   engine::World& _world;
   engine::UiPointer& _pointer;
   FontSet _fonts;
+  PictureTextures _pictures;
   CanvasView _view;
   bool _overlay = false;
 };
