@@ -11,7 +11,9 @@ struct CanvasView {
   float scale = 1;
   engine::Vec2 canvasSize = engine::kCanvasSize;
 
-  static CanvasView ForWindow(engine::Vec2 windowSize);
+  // With a top band the canvas grows to keep its scenes their size below the band (FitCanvas),
+  // and the view shrinks to match.
+  static CanvasView ForWindow(engine::Vec2 windowSize, float topBand = 0);
   engine::Vec2 ToWindow(engine::Vec2 canvasPoint) const { return canvasPoint * scale; }
   engine::Vec2 ToCanvas(engine::Vec2 windowPoint) const { return windowPoint * (1 / scale); }
 };

@@ -75,7 +75,8 @@ std::vector<HorseFigure> SeenHorseFigures(const engine::World& world, engine::Ve
   const engine::GameObject& eye = camera->gameObject();
   const engine::Quat toView = Inverse(eye.WorldRotation());
   const engine::Vec3 eyePosition = eye.WorldPosition();
-  const engine::Vec2 centre = canvasSize * 0.5f;
+  // The camera looks at the middle of the scene area, below any banner's band.
+  const engine::Vec2 centre = engine::SceneArea(world, canvasSize).Center();
 
   std::vector<Placed> placed;
   world.ForEachObject([&](engine::GameObject& object) {

@@ -3,10 +3,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/world.h"
+
 namespace engine {
+namespace {
+
+Rect RootRect(const GameObject& object, Vec2 canvasSize) {
+  const World& world = object.scene().world();
+  if (&object.scene() == &world.persistentScene()) return {0, 0, canvasSize.x, canvasSize.y};
+  return SceneArea(world, canvasSize);
+}
+
+}  // namespace
 
 Rect UiRect::Resolve(Vec2 canvasSize) const {
-  Rect parentRect{0, 0, canvasSize.x, canvasSize.y};
+  Rect parentRect = RootRect(gameObject(), canvasSize);
   if (auto* parent = gameObject().parent())
     if (auto* parentUi = parent->GetComponent<UiRect>()) parentRect = parentUi->Resolve(canvasSize);
   const Vec2 origin{parentRect.x, parentRect.y};
@@ -17,6 +28,30 @@ Rect UiRect::Resolve(Vec2 canvasSize) const {
   const Vec2 pivotPoint = anchorFrom + (anchorTo - anchorFrom) * layout.pivot + layout.position;
   const Vec2 topLeft = pivotPoint - size * layout.pivot;
   return {topLeft.x, topLeft.y, size.x, size.y};
+}
+
+Rect SceneArea(const World& world, Vec2 canvasSize) {
+  const float band = std::min(world.topBand(), canvasSize.y);
+  if (band <= 0 || canvasSize.y <= 0) return {0, 0, canvasSize.x, canvasSize.y};
+  const float height = canvasSize.y - band;
+  const float width = canvasSize.x * height / canvasSize.y;
+  return {(canvasSize.x - width) / 2, band, width, height};
+}
+
+Vec2 FitCanvas(Vec2 canvasSize, float topBand) {
+  if (topBand <= 0 || canvasSize.y <= 0) return canvasSize;
+  return canvasSize * ((canvasSize.y + topBand) / canvasSize.y);
+}
+
+void TopBandHolder::OnEnable() {
+  const auto* rect = gameObject().GetComponent<UiRect>();
+  if (!rect) return;
+  const Rect area = rect->Resolve(kCanvasSize);
+  world().HoldTopBand(this, std::max(0.0f, area.y + area.height));
+}
+
+void TopBandHolder::OnDisable() {
+  world().ReleaseTopBand(this);
 }
 
 void Slider::SetValue(float value) {

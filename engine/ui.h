@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class World;
+
 // The reference canvas every layout is written for.
 inline constexpr Vec2 kCanvasSize{1280, 720};
 
@@ -37,11 +39,26 @@ struct RectLayout {
   Vec2 size{100, 100};  // added to the anchors' span
 };
 
-// Every UI object carries one; the rectangle resolves against the parent's.
+// Every UI object carries one; the rectangle resolves against the parent's. A root object of a
+// loaded scene resolves against the scene area, one of the persistent scene against the canvas.
 class UiRect : public Component {
  public:
   RectLayout layout;
   Rect Resolve(Vec2 canvasSize) const;
+};
+
+// The loaded scenes' share of the canvas: below the world's top band, centred, and of the size
+// the canvas had before FitCanvas made room for the band.
+Rect SceneArea(const World& world, Vec2 canvasSize);
+// The canvas grown in proportion to make room for a top band above its scenes.
+Vec2 FitCanvas(Vec2 canvasSize, float topBand);
+
+// Holds the world's top band while its object is shown, down to the bottom of the object's
+// rectangle, so that no scene lays out beneath it: the banner above every scene carries one.
+class TopBandHolder : public Component {
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 // A coloured or textured rectangle. A raycast target stops the pointer reaching what lies

@@ -66,11 +66,11 @@ std::string Describe(ClickOutcome outcome) {
 }
 
 GameObject* UiPointer::HitTest(Vec2 point) const {
-  return Hit(_world, _canvasSize, point).object;
+  return Hit(_world, canvasSize(), point).object;
 }
 
 Button* UiPointer::InteractableButtonAt(Vec2 point) const {
-  const HitResult hit = Hit(_world, _canvasSize, point);
+  const HitResult hit = Hit(_world, canvasSize(), point);
   if (!hit.object || !hit.interactable) return nullptr;
   auto* button = hit.object->GetComponent<Button>();
   return button && button->interactable ? button : nullptr;
@@ -79,7 +79,7 @@ Button* UiPointer::InteractableButtonAt(Vec2 point) const {
 bool UiPointer::EffectivelyInteractable(const Button& button) const {
   if (!button.interactable) return false;
   bool groupsAllow = false;
-  VisitUi(_world, _canvasSize, [&](const UiVisit& visit) {
+  VisitUi(_world, canvasSize(), [&](const UiVisit& visit) {
     if (&visit.object == &button.gameObject()) groupsAllow = visit.interactable;
   });
   return groupsAllow;
@@ -91,7 +91,7 @@ ClickOutcome UiPointer::Reachable(const Button& button) const {
   if (!EffectivelyInteractable(button)) return ClickOutcome::NotInteractable;
   auto* rect = button.gameObject().GetComponent<UiRect>();
   if (!rect) return ClickOutcome::Covered;
-  const GameObject* top = HitTest(rect->Resolve(_canvasSize).Center());
+  const GameObject* top = HitTest(rect->Resolve(canvasSize()).Center());
   return top == &button.gameObject() ? ClickOutcome::Clicked : ClickOutcome::Covered;
 }
 
@@ -99,7 +99,7 @@ void UiPointer::DragTo(Vec2 point) {
   Slider* slider = _dragged.get();
   auto* rect = slider ? slider->gameObject().GetComponent<UiRect>() : nullptr;
   if (!rect) return;
-  const Rect area = rect->Resolve(_canvasSize);
+  const Rect area = rect->Resolve(canvasSize());
   const float fraction =
       area.width > 0 ? std::clamp((point.x - area.x) / area.width, 0.0f, 1.0f) : 0;
   _world.Dispatch([&] {
@@ -112,12 +112,12 @@ void UiPointer::Move(Vec2 point) {
     DragTo(point);
     return;
   }
-  const HitResult hit = Hit(_world, _canvasSize, point);
+  const HitResult hit = Hit(_world, canvasSize(), point);
   _hovered = hit.object ? hit.object->GetComponent<Button>() : nullptr;
 }
 
 void UiPointer::Down(Vec2 point) {
-  if (const HitResult hit = Hit(_world, _canvasSize, point); hit.object && hit.interactable) {
+  if (const HitResult hit = Hit(_world, canvasSize(), point); hit.object && hit.interactable) {
     if (auto* slider = hit.object->GetComponent<Slider>(); slider && slider->interactable) {
       _dragged = slider;
       DragTo(point);
@@ -153,14 +153,14 @@ ClickOutcome UiPointer::Click(Button& button) {
 ClickOutcome UiPointer::Press(Button& button) {
   const ClickOutcome outcome = Reachable(button);
   if (outcome != ClickOutcome::Clicked) return outcome;
-  Down(button.gameObject().GetComponent<UiRect>()->Resolve(_canvasSize).Center());
+  Down(button.gameObject().GetComponent<UiRect>()->Resolve(canvasSize()).Center());
   return outcome;
 }
 
 void UiPointer::Release() {
   if (Button* button = _pressed.get()) {
     const auto* rect = button->gameObject().GetComponent<UiRect>();
-    Up(rect ? rect->Resolve(_canvasSize).Center() : _pressPoint);
+    Up(rect ? rect->Resolve(canvasSize()).Center() : _pressPoint);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/ui.h"
@@ -43,8 +44,12 @@ class UiPointer {
  public:
   explicit UiPointer(World& world) : _world(world) {}
 
+  // The window sets the canvas it shows, top band included.
   void SetCanvasSize(Vec2 size) { _canvasSize = size; }
-  Vec2 canvasSize() const { return _canvasSize; }
+  // The canvas set; until one is, the reference canvas grown for the world's top band.
+  Vec2 canvasSize() const {
+    return _canvasSize ? *_canvasSize : FitCanvas(kCanvasSize, _world.topBand());
+  }
 
   // Topmost active object under the point that takes the pointer: a button, or an image that
   // is a raycast target. Null when the point hits nothing.
@@ -71,7 +76,7 @@ class UiPointer {
   bool EffectivelyInteractable(const Button& button) const;
 
   World& _world;
-  Vec2 _canvasSize = kCanvasSize;
+  std::optional<Vec2> _canvasSize;
   Ref<Button> _hovered;
   Ref<Button> _pressed;
   Ref<Slider> _dragged;

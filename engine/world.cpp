@@ -56,9 +56,7 @@ World::World(WorldSettings settings)
     : _dataFolder(std::move(settings.dataFolder)),
       _random(settings.seed),
       _prefs(_dataFolder / "prefs.json"),
-      _persistent(std::make_unique<Scene>(*this, "DontDestroyOnLoad")),
-      _links(settings.openLinks ? LinkOpener::Mode::Launch : LinkOpener::Mode::Record,
-             ProcessSearchPath()) {
+      _persistent(std::make_unique<Scene>(*this, "DontDestroyOnLoad")) {
   _current = this;
 }
 
@@ -330,6 +328,12 @@ void World::SetFocus(bool focused) {
   ForEachLiveComponent(detail::kFocus,
                        [focused](Component& c) { Lifecycle::CallFocus(c, focused); });
   if (!InTraversal()) PerformPendingLoads();
+}
+
+float World::topBand() const {
+  float band = 0;
+  for (const auto& [owner, height] : _topBands) band = std::max(band, height);
+  return band;
 }
 
 void World::Dispatch(const std::function<void()>& fn) {

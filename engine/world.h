@@ -31,8 +31,6 @@ struct AsyncLoad {
 struct WorldSettings {
   std::filesystem::path dataFolder;
   uint64_t seed = 1;
-  // False keeps links in links().recorded() instead of starting the browser (tests, headless).
-  bool openLinks = false;
 };
 
 // The running game: scenes, the clock and the frame, and the shared platform services.
@@ -76,6 +74,7 @@ class World {
   Scene* ActiveScene() const;
   const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return _loaded; }
   Scene& persistentScene() { return *_persistent; }
+  const Scene& persistentScene() const { return *_persistent; }
   // Moves a root object and its children into the scene that survives loads.
   void DontDestroyOnLoad(GameObject& object);
 
@@ -106,6 +105,12 @@ class World {
   // routines, after-frame callbacks, draw, end-of-frame routines, then pending scene loads.
   void Frame(double realDt, const std::function<void()>& draw = {});
   void SetFocus(bool focused);
+  // Keeps a band free at the top of the canvas for a banner above every scene, as long as the
+  // owner holds it; the band is the tallest one held, 0 when none is. The loaded scenes lay out
+  // below it (SceneArea), the persistent scene over all of it.
+  void HoldTopBand(const void* owner, float height) { _topBands[owner] = height; }
+  void ReleaseTopBand(const void* owner) { _topBands.erase(owner); }
+  float topBand() const;
   // Runs fn as input is delivered: destroys and scene loads that it asks for happen after it.
   void Dispatch(const std::function<void()>& fn);
   // Why the last scene build failed; empty when it succeeded.
@@ -164,8 +169,10 @@ class World {
   // Set when objects were destroyed or moved out of a scene's lists, until they are compacted.
   bool _compactionDue = false;
   bool _quitRequested = false;
+  std::map<const void*, float> _topBands;
   bool _shuttingDown = false;
   Net _net;
+  // Links stay recorded unless the window hands it a launcher.
   LinkOpener _links;
 };
 

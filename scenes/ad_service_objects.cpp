@@ -53,6 +53,8 @@ CrossPromoController& Banner(engine::Scene& scene, engine::GameObject& registry,
   auto& window =
       Panel(scene, &object, name + "Window",
             AnchoredAt(0.5f, anchorY, 0, anchorY > 0 ? -45 : 45, 728, 90), theme::kAdPanel, false);
+  // The scenes lay out below the top banner while it shows, so it covers none of their controls.
+  if (anchorY == 0) window.AddComponent<engine::TopBandHolder>();
   auto& unit = Unit(object, kind, content, window);
   unit.PromoImage = &Picture(scene, &window, name + "Image", TopLeft(8, 8, 74, 74), "");
   unit.PromoTitle = &Text(scene, &window, name + "Title", TopLeft(96, 8, 450, 40), "", 28,

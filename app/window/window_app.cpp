@@ -14,6 +14,7 @@
 #include "app/run_control.h"
 #include "app/script_runner.h"
 #include "app/window/audio_player.h"
+#include "app/window/browser_launcher.h"
 #include "app/window/debug_overlay.h"
 #include "app/window/font_set.h"
 #include "app/window/frame_capture.h"
@@ -49,7 +50,8 @@ class WindowView : public ScriptHost {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(_session.window(), &width, &height);
-    _view = CanvasView::ForWindow({static_cast<float>(width), static_cast<float>(height)});
+    _view = CanvasView::ForWindow({static_cast<float>(width), static_cast<float>(height)},
+                                  _world.topBand());
     _pointer.SetCanvasSize(_view.canvasSize);
   }
 
@@ -166,6 +168,7 @@ int RunWindow(engine::World& world, std::optional<std::vector<ScriptCommand>> sc
     return kExitRefused;
   }
   SdlContext& context = *std::get<std::unique_ptr<SdlContext>>(opened);
+  OpenLinksInBrowser(world.links());
   engine::UiPointer pointer(world);
   WindowView view(context, world, pointer);
   RaceKeys keys(world);

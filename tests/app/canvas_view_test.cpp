@@ -38,6 +38,23 @@ INSTANTIATE_TEST_SUITE_P(
                     ViewCase{"minimised", {0, 0}, 0.01f, {1280, 720}}),
     [](const testing::TestParamInfo<ViewCase>& info) { return info.param.name; });
 
+TEST(CanvasView, ATopBandGrowsTheCanvasInShapeAndShrinksTheView) {
+  const struct {
+    Vec2 window;
+    float scale;
+    Vec2 canvas;
+  } cases[] = {
+      {{1280, 720}, 720.0f / 810, {1440, 810}},
+      {{1000, 1000}, 1000.0f / 1370, {1370, 1370}},
+  };
+  for (const auto& c : cases) {
+    const CanvasView view = CanvasView::ForWindow(c.window, 90);
+    EXPECT_FLOAT_EQ(view.scale, c.scale);
+    EXPECT_FLOAT_EQ(view.canvasSize.x, c.canvas.x);
+    EXPECT_FLOAT_EQ(view.canvasSize.y, c.canvas.y);
+  }
+}
+
 TEST(CanvasView, WindowAndCanvasPointsMapBothWays) {
   const CanvasView view = CanvasView::ForWindow({1920, 1080});
   const Vec2 window = view.ToWindow({640, 360});
