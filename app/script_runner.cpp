@@ -84,7 +84,7 @@ std::optional<std::string> ScriptRunner::Execute(const ScriptCommand& command) {
       _world.SetFocus(command.value == 1);
       return std::nullopt;
     case Verb::Quit:
-      _world.RequestQuit();
+      _world.Close();
       _state = ScriptState::Finished;
       return std::nullopt;
   }

@@ -325,9 +325,15 @@ void World::Frame(double realDt, const std::function<void()>& draw) {
 }
 
 void World::SetFocus(bool focused) {
+  _focused = focused;
   ForEachLiveComponent(detail::kFocus,
                        [focused](Component& c) { Lifecycle::CallFocus(c, focused); });
   if (!InTraversal()) PerformPendingLoads();
+}
+
+void World::Close() {
+  if (_focused) SetFocus(false);
+  RequestQuit();
 }
 
 float World::topBand() const {

@@ -105,6 +105,7 @@ class World {
   // routines, after-frame callbacks, draw, end-of-frame routines, then pending scene loads.
   void Frame(double realDt, const std::function<void()>& draw = {});
   void SetFocus(bool focused);
+  bool focused() const { return _focused; }
   // Keeps a band free at the top of the canvas for a banner above every scene, as long as the
   // owner holds it; the band is the tallest one held, 0 when none is. The loaded scenes lay out
   // below it (SceneArea), the persistent scene over all of it.
@@ -116,6 +117,9 @@ class World {
   // Why the last scene build failed; empty when it succeeded.
   const std::string& sceneLoadError() const { return _sceneLoadError; }
   void RequestQuit() { _quitRequested = true; }
+  // The player closes the game: like any app leaving the screen it first loses focus, unless it
+  // has lost it already, and then quits.
+  void Close();
   bool quitRequested() const { return _quitRequested; }
   // True while the world destroys its objects on the way out.
   bool shuttingDown() const { return _shuttingDown; }
@@ -169,6 +173,7 @@ class World {
   // Set when objects were destroyed or moved out of a scene's lists, until they are compacted.
   bool _compactionDue = false;
   bool _quitRequested = false;
+  bool _focused = true;
   std::map<const void*, float> _topBands;
   bool _shuttingDown = false;
   Net _net;

@@ -117,7 +117,7 @@ std::optional<RaceKey> RaceKeyOf(SDL_Keycode key) {
 }
 
 // Hands window events to the world: pointer input through the UiPointer, the race's keys,
-// focus changes, and closing the window as the game's quit.
+// focus changes, and closing the window as the player closing the game.
 void HandleEvents(WindowView& view, engine::World& world, engine::UiPointer& pointer,
                   RaceKeys& keys) {
   SDL_Event event;
@@ -125,7 +125,7 @@ void HandleEvents(WindowView& view, engine::World& world, engine::UiPointer& poi
     ImGui_ImplSDL2_ProcessEvent(&event);
     switch (event.type) {
       case SDL_QUIT:
-        world.RequestQuit();
+        world.Close();
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SetFocus(true);

@@ -29,9 +29,11 @@ void Register(NotificationState& state, const NotificationChannel& channel) {
 LocalNotifications::LocalNotifications(const std::filesystem::path& dataFolder, WallClock clock)
     : _file(dataFolder / "notifications" / "notifications.json"), _clock(std::move(clock)) {}
 
-void LocalNotifications::Initialize(const NotificationChannel& channel, bool cancelAll) {
+std::vector<Notification> LocalNotifications::Initialize(const NotificationChannel& channel,
+                                                         bool cancelAll) {
   const bool first = !_channelId;
-  if (first) DeliverDue("Notifications: fell due while the game was closed: ");
+  std::vector<Notification> missed;
+  if (first) missed = DeliverDue("Notifications: fell due while the game was closed: ");
   auto state = ReadNotificationFile(_file);
   if (first) {
     Register(state, channel);
@@ -42,6 +44,7 @@ void LocalNotifications::Initialize(const NotificationChannel& channel, bool can
     state.displayed.clear();
   }
   WriteNotificationFile(_file, state);
+  return missed;
 }
 
 std::optional<int64_t> LocalNotifications::Schedule(const NotificationRequest& request) {

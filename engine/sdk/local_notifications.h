@@ -49,10 +49,11 @@ class LocalNotifications {
  public:
   LocalNotifications(const std::filesystem::path& dataFolder, WallClock clock);
 
-  // The first call logs the reminders that fell due while the game was closed and registers
-  // the channel; later calls leave the channels alone. With cancelAll, every scheduled and
-  // every displayed notification is cancelled.
-  void Initialize(const NotificationChannel& channel, bool cancelAll);
+  // The first call logs the reminders that fell due while the game was closed, registers the
+  // channel and returns those reminders, oldest first; later calls leave the channels alone and
+  // return nothing. With cancelAll, every scheduled and every displayed notification is
+  // cancelled.
+  std::vector<Notification> Initialize(const NotificationChannel& channel, bool cancelAll);
   // Schedules on the registered channel, delay from now. Refused with an error line before
   // Initialize. Returns the new notification's id.
   std::optional<int64_t> Schedule(const NotificationRequest& request);

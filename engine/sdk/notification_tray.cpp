@@ -31,17 +31,21 @@ Label& ToastLine(World& world, GameObject& toast, std::string name, float top, f
 
 }  // namespace
 
-NotificationTray::NotificationTray(std::shared_ptr<LocalNotifications> package)
-    : _package(std::move(package)) {}
+constexpr float kToastMargin = 16;
+
+NotificationTray::NotificationTray(std::shared_ptr<LocalNotifications> package,
+                                   std::optional<Notification> missed)
+    : _package(std::move(package)), _missed(std::move(missed)) {}
 
 void NotificationTray::Start() {
   // Top right, clear of the game's own top bar buttons at the centre.
   _toast = &UiNode(world(), gameObject(), "notificationToast",
-                   {{1, 0}, {1, 0}, {1, 0}, {-16, 16}, {420, 84}});
+                   {{1, 0}, {1, 0}, {1, 0}, {-kToastMargin, kToastMargin}, {420, 84}});
   _toast->AddComponent<Image>().color = kToastColor;
   _title = &ToastLine(world(), *_toast, "notificationTitle", 10, 24, kTitleColor);
   _text = &ToastLine(world(), *_toast, "notificationText", 44, 20, kTextColor);
   _toast->SetActive(false);
+  if (_missed) StartRoutine(ForgetMissed());
   StartRoutine(Watch());
 }
 
@@ -52,14 +56,24 @@ Routine NotificationTray::Watch() {
   }
 }
 
+Routine NotificationTray::ForgetMissed() {
+  co_await WaitRealSeconds(kMissedSeconds);
+  _missed.reset();
+  Refresh();
+}
+
 void NotificationTray::Refresh() {
   _package->DeliverDue();
   const auto displayed = _package->Displayed();
-  if (!displayed.empty()) {
-    _title->text = displayed.back().title;
-    _text->text = displayed.back().text;
+  const Notification* shown = !displayed.empty() ? &displayed.back()
+                              : _missed          ? &*_missed
+                                                 : nullptr;
+  if (shown) {
+    _title->text = shown->title;
+    _text->text = shown->text;
   }
-  _toast->SetActive(!displayed.empty());
+  _toast->GetComponent<UiRect>()->layout.position.y = kToastMargin + world().topBand();
+  _toast->SetActive(shown != nullptr);
 }
 
 }  // namespace engine::sdk

@@ -226,10 +226,11 @@ TEST(ScriptRunner, FocusReachesTheComponentsAsTheWindowWould) {
   EXPECT_EQ(recorder.changes, (std::vector<bool>{false, true}));
 }
 
-TEST(ScriptRunner, QuitAsksTheGameToQuit) {
+TEST(ScriptRunner, QuitClosesTheGameAsTheWindowWould) {
   ScriptRun run;
   run.Play("quit");
   EXPECT_TRUE(run.world.quitRequested());
+  EXPECT_FALSE(run.world.focused());
 }
 
 TEST(ScriptRunner, SetPrefWritesThroughToTheStore) {

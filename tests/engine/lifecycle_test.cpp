@@ -180,6 +180,25 @@ TEST_F(Lifecycle, FocusReachesLiveComponents) {
   EXPECT_EQ(seen, (std::vector<std::string>{"a.Unfocus", "a.Focus"}));
 }
 
+TEST_F(Lifecycle, ClosingLosesFocusOnceAndQuits) {
+  world->CreateObject("a").AddComponent<Recorder>(log);
+  const struct {
+    const char* name;
+    bool focusLostFirst;
+  } cases[] = {{"focused", false}, {"focus lost before", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    world->SetFocus(true);
+    if (c.focusLostFirst) world->SetFocus(false);
+    log.clear();
+    world->Close();
+    EXPECT_EQ(
+        log, c.focusLostFirst ? std::vector<std::string>{} : std::vector<std::string>{"a.Unfocus"});
+    EXPECT_FALSE(world->focused());
+    EXPECT_TRUE(world->quitRequested());
+  }
+}
+
 }  // namespace
 
 // Switches the targets off and on again, or off, and attaches a new component, all from its

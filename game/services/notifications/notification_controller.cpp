@@ -1,5 +1,8 @@
 #include "game/services/notifications/notification_controller.h"
 
+#include <optional>
+#include <utility>
+
 #include "engine/sdk/notification_tray.h"
 #include "engine/world.h"
 #include "game/services/notifications/notification_channel.h"
@@ -17,8 +20,12 @@ void NotificationController::Start() {
   if (notificationTemplate) notificationTemplate(copy);
   if (auto* notifications = copy.GetComponentInChildren<VelAppNotifications>())
     notifications->UsePackage(_package);
-  gameObject().AddComponent<engine::sdk::NotificationTray>(_package);
-  _package->Initialize(DefaultChannel(), true);
+  // The reminders that fell due while the game was closed are cancelled with the rest; the
+  // newest one still shows as the toast.
+  auto missed = _package->Initialize(DefaultChannel(), true);
+  std::optional<engine::sdk::Notification> newest;
+  if (!missed.empty()) newest = std::move(missed.back());
+  gameObject().AddComponent<engine::sdk::NotificationTray>(_package, std::move(newest));
 }
 
 }  // namespace furlong::services

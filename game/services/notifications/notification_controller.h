@@ -11,7 +11,8 @@ namespace furlong::services {
 
 // Holds the notification components: when its scene starts it makes a copy of its template as
 // its child, shares the local-notification package with it and initialises the package with
-// everything cancelled. It also puts up the tray where due reminders show in the window.
+// everything cancelled. It also puts up the tray where due reminders show in the window, the
+// one that fell due while the game was closed first.
 class NotificationController : public engine::Component {
  public:
   // Fills the copy with the notification components.

@@ -119,10 +119,20 @@ TEST_F(NotificationsTest, AReminderDueWhileRunningShowsAndGoesWhenFocusReturns) 
   EXPECT_FALSE(tray->toast()->activeInHierarchy());
 }
 
-TEST_F(NotificationsTest, TheNextStartReportsTheReminderThatFellDueWhileClosed) {
+TEST_F(NotificationsTest, ClosingTheGameSchedulesOneReminderAndAFocusLostFirstNoSecond) {
+  auto& package = Package(StartController(kTexts));
+  world.SetFocus(false);
+  world.Close();
+  EXPECT_EQ(package.Scheduled().size(), 1u);
+  world.SetFocus(true);
+  world.Close();
+  EXPECT_EQ(package.Scheduled().size(), 1u);
+}
+
+TEST_F(NotificationsTest, TheNextStartShowsTheReminderThatFellDueWhileClosedAsTheToast) {
   StartController(kTexts);
   world.random().ScriptInts({1});
-  world.SetFocus(false);
+  world.Close();
 
   engine::World nextRun{engine::WorldSettings{.dataFolder = folder.Path()}};
   now += hours(4);
@@ -131,9 +141,39 @@ TEST_F(NotificationsTest, TheNextStartReportsTheReminderThatFellDueWhileClosed) 
       nextRun.CreateObject("NotificationController").AddComponent<NotificationController>();
   controller.wallClock = [this] { return now; };
   nextRun.Frame(kFrame);
+  nextRun.Frame(kFrame);
   EXPECT_TRUE(
       log.Contains("Notifications: fell due while the game was closed: Furlong: Your foals grew"));
   EXPECT_TRUE(controller.package()->Displayed().empty());
+  EXPECT_TRUE(controller.package()->Scheduled().empty());
+  const auto* toast =
+      controller.gameObject().GetComponent<engine::sdk::NotificationTray>()->toast();
+  ASSERT_TRUE(toast->activeInHierarchy());
+  EXPECT_EQ(toast->FindChild("notificationTitle")->GetComponent<engine::Label>()->text, "Furlong");
+  EXPECT_EQ(toast->FindChild("notificationText")->GetComponent<engine::Label>()->text,
+            "Your foals grew");
+
+  const int frames = static_cast<int>(engine::sdk::NotificationTray::kMissedSeconds / kFrame) + 10;
+  for (int i = 0; i < frames; ++i) nextRun.Frame(kFrame);
+  EXPECT_FALSE(toast->activeInHierarchy());
+}
+
+TEST_F(NotificationsTest, AStartBeforeTheReminderFallsDueShowsNothingAndCancelsIt) {
+  StartController(kTexts);
+  world.Close();
+
+  engine::World nextRun{engine::WorldSettings{.dataFolder = folder.Path()}};
+  now += hours(2);
+  auto& controller =
+      nextRun.CreateObject("NotificationController").AddComponent<NotificationController>();
+  controller.wallClock = [this] { return now; };
+  nextRun.Frame(kFrame);
+  nextRun.Frame(kFrame);
+  EXPECT_FALSE(controller.gameObject()
+                   .GetComponent<engine::sdk::NotificationTray>()
+                   ->toast()
+                   ->activeInHierarchy());
+  EXPECT_TRUE(controller.package()->Scheduled().empty());
 }
 
 }  // namespace
