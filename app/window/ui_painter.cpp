@@ -46,6 +46,7 @@ struct Painter {
   const CanvasView& view;
   const FontSet& fonts;
   PictureTextures& pictures;
+  engine::Rect sceneArea;
 
   ImVec2 Corner(const engine::Rect& rect) const { return ToWindow(view, {rect.x, rect.y}); }
   ImVec2 FarCorner(const engine::Rect& rect) const {
@@ -56,7 +57,15 @@ struct Painter {
     return texture.empty() ? engine::Color{} : world.textures().Find(texture).color;
   }
 
+  // The loaded scenes draw only inside their area; the strips around it stay the backdrop.
   void Visit(const engine::UiVisit& visit) const {
+    const bool inScene = &visit.object.scene() != &world.persistentScene();
+    if (inScene) draw.PushClipRect(Corner(sceneArea), FarCorner(sceneArea), true);
+    Paint(visit);
+    if (inScene) draw.PopClipRect();
+  }
+
+  void Paint(const engine::UiVisit& visit) const {
     const engine::GameObject& object = visit.object;
     const auto* image = object.GetComponent<engine::Image>();
     const bool showImage = image && image->isActiveAndEnabled();
@@ -159,7 +168,8 @@ struct Painter {
 
 void PaintUi(ImDrawList& draw, const engine::World& world, const engine::UiPointer& pointer,
              const CanvasView& view, const FontSet& fonts, PictureTextures& pictures) {
-  const Painter painter{draw, world, pointer, view, fonts, pictures};
+  const Painter painter{
+      draw, world, pointer, view, fonts, pictures, engine::SceneArea(world, view.canvasSize)};
   engine::VisitUi(world, view.canvasSize,
                   [&](const engine::UiVisit& visit) { painter.Visit(visit); });
 }
