@@ -181,21 +181,21 @@ TEST_F(Lifecycle, FocusReachesLiveComponents) {
 }
 
 TEST_F(Lifecycle, ClosingLosesFocusOnceAndQuits) {
-  world->CreateObject("a").AddComponent<Recorder>(log);
+  world.CreateObject("a").AddComponent<Recorder>(seen);
   const struct {
     const char* name;
     bool focusLostFirst;
   } cases[] = {{"focused", false}, {"focus lost before", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    world->SetFocus(true);
-    if (c.focusLostFirst) world->SetFocus(false);
-    log.clear();
-    world->Close();
-    EXPECT_EQ(
-        log, c.focusLostFirst ? std::vector<std::string>{} : std::vector<std::string>{"a.Unfocus"});
-    EXPECT_FALSE(world->focused());
-    EXPECT_TRUE(world->quitRequested());
+    world.SetFocus(true);
+    if (c.focusLostFirst) world.SetFocus(false);
+    seen.clear();
+    world.Close();
+    EXPECT_EQ(seen, c.focusLostFirst ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"a.Unfocus"});
+    EXPECT_FALSE(world.focused());
+    EXPECT_TRUE(world.quitRequested());
   }
 }
 

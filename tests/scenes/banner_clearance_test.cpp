@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui.h"
-#include "game/roster/horse_data.h"
-#include "scenes/ads_test_scene.h"
-#include "scenes/controls_demo_scene.h"
+#include "game/scene_names.h"
 #include "scenes/register_scenes.h"
-#include "scenes/scene_names.h"
-#include "scenes/splash_scene.h"
+#include "tests/support/horse_record.h"
 #include "tests/support/scene_fixture.h"
 
 namespace {
@@ -65,19 +63,14 @@ class BannerClearance : public testing_support::SceneFixture {
 
 TEST_F(BannerClearance, NoSceneHasAControlUnderTheTopBanner) {
   // The race needs a horse to race with.
-  furlong::roster::HorseData horse;
-  horse.horseName = "Lucky Clover";
-  horse.isAdult = true;
-  horse.spotsActive = std::vector<bool>(furlong::roster::kSpotGroupCount, false);
-  Own({horse});
-  world.LoadScene(scenes::kSplash);
+  Own({testing_support::HorseRecord("Lucky Clover")});
+  world.LoadScene(furlong::scene::kSplash);
   Seconds(kBannerSeconds);
   ASSERT_TRUE(world.persistentScene().Find("TopBannerWindow")->activeSelf());
   ASSERT_FLOAT_EQ(world.topBand(), 90);
 
-  for (const char* scene :
-       {scenes::kSplash, scenes::kMainMenu, scenes::kModeSelection, scenes::kHorseStable,
-        scenes::kDerby, scenes::kGameplay, scenes::kAdsTest, scenes::kControlsDemo}) {
+  for (const std::string_view name : scenes::SceneNames()) {
+    const std::string scene(name);
     SCOPED_TRACE(scene);
     if (SceneName() != scene) world.LoadScene(scene);
     Seconds(kStartUpSeconds);
@@ -87,7 +80,7 @@ TEST_F(BannerClearance, NoSceneHasAControlUnderTheTopBanner) {
 }
 
 TEST_F(BannerClearance, TheScenesKeepTheirCanvasSizeBelowTheBandAndAllOfItWithout) {
-  world.LoadScene(scenes::kSplash);
+  world.LoadScene(furlong::scene::kSplash);
   Seconds(kBannerSeconds);
   for (const engine::Vec2 windowCanvas : kWindowCanvases) {
     const engine::Rect area =

@@ -63,11 +63,11 @@ TEST_F(NotificationTrayTest, TheToastKeepsBelowABannersBand) {
   package->Schedule({"Furlong", "Your horses miss you", hours(1), "", "", ""});
   now += hours(1);
   const int owner = 0;
-  world->HoldTopBand(&owner, 90);
+  world.HoldTopBand(&owner, 90);
   Seconds(NotificationTray::kCheckSeconds);
   const Rect shown = tray.toast()->GetComponent<UiRect>()->Resolve(FitCanvas(kCanvasSize, 90));
   EXPECT_FLOAT_EQ(shown.y, 90 + 16);
-  world->ReleaseTopBand(&owner);
+  world.ReleaseTopBand(&owner);
   Seconds(NotificationTray::kCheckSeconds);
   EXPECT_FLOAT_EQ(tray.toast()->GetComponent<UiRect>()->Resolve(kCanvasSize).y, 16);
 }
