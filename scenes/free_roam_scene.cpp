@@ -242,7 +242,7 @@ void BuildFreeRoamMeadow(Scene& scene) {
     const float depth = (slab.z1 - slab.z0) / static_cast<float>(along);
     for (int i = 0; i < across; ++i)
       for (int j = 0; j < along; ++j)
-        Block(scene, slab.name,
+        Block(scene, engine::Indexed(slab.name, static_cast<size_t>(i * along + j)),
               {slab.x0 + width * (static_cast<float>(i) + 0.5f), groundY,
                slab.z0 + depth * (static_cast<float>(j) + 0.5f)},
               {width, thick, depth}, level, meadow.groundColor, kFreeRoamGroundLayer, false);
