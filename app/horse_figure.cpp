@@ -58,10 +58,6 @@ float WorldScale(const engine::GameObject& object) {
   return scale;
 }
 
-engine::Quat Inverse(engine::Quat q) {
-  return {-q.x, -q.y, -q.z, q.w};
-}
-
 struct Placed {
   float depth;
   HorseFigure figure;

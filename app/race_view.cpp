@@ -44,10 +44,6 @@ constexpr int kFinishSquares = 16;
 constexpr float kFarthestRunner = 14;
 constexpr float kStridesPerSecond = 2.3f;
 
-engine::Quat Inverse(engine::Quat q) {
-  return {-q.x, -q.y, -q.z, q.w};
-}
-
 Color Shaded(Color colour, float shade) {
   const float dim = 1 - std::clamp(shade, 0.0f, 1.0f);
   return {colour.r * dim, colour.g * dim, colour.b * dim, colour.a};

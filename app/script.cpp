@@ -28,6 +28,10 @@ constexpr VerbSpelling kVerbs[] = {
     {"expect-pref", Verb::ExpectPref},
     {"set-pref", Verb::SetPref},
     {"screenshot", Verb::Screenshot},
+    {"axis", Verb::Axis},
+    {"tap", Verb::Tap},
+    {"expect-near", Verb::ExpectNear},
+    {"expect-anim", Verb::ExpectAnim},
     {"focus", Verb::Focus},
     {"quit", Verb::Quit},
 };
@@ -65,6 +69,28 @@ std::optional<int64_t> ParseWaitFrames(std::string_view text) {
       seconds < 0)
     return std::nullopt;
   return std::llround(seconds / kScriptFrameSeconds);
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+  float value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+// Reads `count` numbers from the words of `text`; nothing unless exactly that many are there.
+std::optional<std::vector<float>> ParseFloats(std::string_view text, size_t count) {
+  std::vector<float> numbers;
+  while (!text.empty()) {
+    const auto [word, rest] = SplitWord(text);
+    const auto number = ParseFloat(word);
+    if (!number) return std::nullopt;
+    numbers.push_back(*number);
+    text = rest;
+  }
+  if (numbers.size() != count) return std::nullopt;
+  return numbers;
 }
 
 // Fills in the command's arguments from the rest of its line; returns what is wrong, or nothing.
@@ -106,6 +132,30 @@ std::string ReadArguments(ScriptCommand& command, std::string_view rest) {
         return "expected lost or gained, found " + Found(rest);
       command.value = rest == "gained" ? 1 : 0;
       return {};
+    case Verb::Axis: {
+      const auto value = ParseFloats(afterFirst, 1);
+      if (first.empty() || !value) return "expected an axis name and a value, found " + Found(rest);
+      command.name = first;
+      command.numbers = *value;
+      return {};
+    }
+    case Verb::ExpectNear: {
+      const auto numbers = ParseFloats(afterFirst, 4);
+      if (first.empty() || !numbers)
+        return "expected an object name, X Y Z and a tolerance, found " + Found(rest);
+      command.name = first;
+      command.numbers = *numbers;
+      return {};
+    }
+    case Verb::ExpectAnim: {
+      const auto [parameter, value] = SplitWord(afterFirst);
+      if (first.empty() || parameter.empty() || value.empty())
+        return "expected an object name, a parameter or state, and a value, found " + Found(rest);
+      command.name = first;
+      command.parameter = parameter;
+      command.text = value;
+      return {};
+    }
     case Verb::Screenshot:
       if (rest.empty()) return "expected a file name, found nothing";
       command.name = rest;

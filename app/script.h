@@ -26,6 +26,10 @@ enum class Verb {
   SetPref,
   Screenshot,
   Focus,
+  Axis,
+  Tap,
+  ExpectNear,
+  ExpectAnim,
   Quit,
 };
 
@@ -38,6 +42,10 @@ struct ScriptCommand {
   std::regex pattern;
   int64_t frames = 0;
   int32_t value = 0;  // pref value; for focus, 1 gained and 0 lost
+  // axis: its value; expect-near: x, y, z and the tolerance.
+  std::vector<float> numbers;
+  // expect-anim: the parameter, or "state", and the value expected.
+  std::string parameter;
 };
 
 struct ParsedScript {

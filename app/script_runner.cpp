@@ -1,7 +1,9 @@
 #include "app/script_runner.h"
 
 #include "app/quoted.h"
+#include "engine/animator.h"
 #include "engine/ui.h"
+#include "engine/world.h"
 
 namespace app {
 namespace {
@@ -61,6 +63,16 @@ std::optional<std::string> ScriptRunner::Execute(const ScriptCommand& command) {
       return ClickCommand(command, true);
     case Verb::Press:
       return PressCommand(command);
+    case Verb::Axis:
+      _world.input().SetAxis(command.name, command.numbers[0]);
+      return std::nullopt;
+    case Verb::Tap:
+      _world.input().Tap(command.name);
+      return std::nullopt;
+    case Verb::ExpectNear:
+      return ExpectNearCommand(command);
+    case Verb::ExpectAnim:
+      return ExpectAnimCommand(command);
     case Verb::Release:
       return ReleaseCommand(command);
     case Verb::ExpectScene:
@@ -132,6 +144,43 @@ std::optional<std::string> ScriptRunner::ReleaseCommand(const ScriptCommand& com
   }
   return "expected " + Quoted(command.name) + " to be held, found " +
          (held ? Quoted(held->gameObject().name) + " held" : "nothing held");
+}
+
+std::optional<std::string> ScriptRunner::ExpectNearCommand(const ScriptCommand& command) const {
+  const engine::GameObject* object = _world.FindObject(command.name);
+  if (!object) return NoActiveObject(command.name);
+  const engine::Vec3 at = object->WorldPosition();
+  const engine::Vec3 expected{command.numbers[0], command.numbers[1], command.numbers[2]};
+  const float off = (at - expected).Length();
+  if (off <= command.numbers[3]) return std::nullopt;
+  return "expected " + Quoted(command.name) + " within " + std::to_string(command.numbers[3]) +
+         " of " + std::to_string(expected.x) + " " + std::to_string(expected.y) + " " +
+         std::to_string(expected.z) + ", found it at " + std::to_string(at.x) + " " +
+         std::to_string(at.y) + " " + std::to_string(at.z);
+}
+
+// A bool reads as true or false, a float must match to 0.01, a state by its name.
+std::optional<std::string> ScriptRunner::ExpectAnimCommand(const ScriptCommand& command) const {
+  const engine::GameObject* object = _world.FindObject(command.name);
+  if (!object) return NoActiveObject(command.name);
+  const auto* animator = object->GetComponentInChildren<engine::Animator>();
+  if (!animator) return Quoted(command.name) + " has no animator";
+  std::string found;
+  bool matches = false;
+  if (command.parameter == "state") {
+    found = animator->currentState();
+    matches = found == command.text;
+  } else if (command.text == "true" || command.text == "false") {
+    found = animator->GetBool(command.parameter) ? "true" : "false";
+    matches = found == command.text;
+  } else {
+    const float value = animator->GetFloat(command.parameter);
+    found = std::to_string(value);
+    matches = std::abs(value - std::strtof(command.text.c_str(), nullptr)) <= 0.01f;
+  }
+  if (matches) return std::nullopt;
+  return "expected " + Quoted(command.name) + " " + command.parameter + " " + Quoted(command.text) +
+         ", found " + Quoted(found);
 }
 
 std::optional<std::string> ScriptRunner::ExpectSceneCommand(const ScriptCommand& command) const {

@@ -47,6 +47,8 @@ class ScriptRunner {
   std::optional<std::string> ExpectActivityCommand(const ScriptCommand& command) const;
   std::optional<std::string> ExpectTextCommand(const ScriptCommand& command) const;
   std::optional<std::string> ExpectPrefCommand(const ScriptCommand& command) const;
+  std::optional<std::string> ExpectNearCommand(const ScriptCommand& command) const;
+  std::optional<std::string> ExpectAnimCommand(const ScriptCommand& command) const;
 
   std::vector<ScriptCommand> _commands;
   engine::World& _world;

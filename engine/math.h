@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine {
@@ -57,6 +59,85 @@ struct Quat {
     const Vec3 a = Normalized(axis) * std::sin(radians / 2);
     return {a.x, a.y, a.z, std::cos(radians / 2)};
   }
+  // Yaw about Y, then pitch about X, then roll about Z, in degrees (applied roll first).
+  static Quat Euler(float pitchDegrees, float yawDegrees, float rollDegrees);
 };
+
+inline constexpr float kPi = 3.14159265358979f;
+inline constexpr float kDegToRad = kPi / 180;
+inline constexpr float kRadToDeg = 180 / kPi;
+
+// The inverse of a unit quaternion.
+inline Quat Inverse(Quat q) {
+  return {-q.x, -q.y, -q.z, q.w};
+}
+inline float Dot(Quat a, Quat b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
+inline Quat NormalizedQuat(Quat q) {
+  const float length = std::sqrt(Dot(q, q));
+  return length > 0 ? Quat{q.x / length, q.y / length, q.z / length, q.w / length} : Quat{};
+}
+
+inline Quat Quat::Euler(float pitchDegrees, float yawDegrees, float rollDegrees) {
+  return AxisAngle({0, 1, 0}, yawDegrees * kDegToRad) *
+         AxisAngle({1, 0, 0}, pitchDegrees * kDegToRad) *
+         AxisAngle({0, 0, 1}, rollDegrees * kDegToRad);
+}
+
+// Pitch, yaw and roll in degrees, each wrapped into 0 to 360, such that
+// Quat::Euler(angles) gives the rotation back.
+Vec3 EulerDegrees(Quat q);
+// Spherical interpolation along the shorter arc; t is clamped to 0..1.
+Quat Slerp(Quat a, Quat b, float t);
+// The shortest rotation that turns direction `from` onto `to`.
+Quat FromToRotation(Vec3 from, Vec3 to);
+// Rotation taking +X, +Y, +Z to the given orthonormal basis.
+Quat FromBasis(Vec3 right, Vec3 up, Vec3 forward);
+// The rotation whose forward (+Z) is `forward` and whose up leans toward `up`.
+Quat LookRotation(Vec3 forward, Vec3 up = {0, 1, 0});
+
+// The angle wrapped into 0 to 360 degrees.
+inline float WrapDegrees360(float degrees) {
+  const float wrapped = std::fmod(degrees, 360.0f);
+  return wrapped < 0 ? wrapped + 360 : wrapped;
+}
+// The angle wrapped into (-180, 180] degrees.
+inline float WrapDegrees180(float degrees) {
+  const float wrapped = WrapDegrees360(degrees);
+  return wrapped > 180 ? wrapped - 360 : wrapped;
+}
+
+inline float Clamp01(float value) {
+  return std::clamp(value, 0.0f, 1.0f);
+}
+inline float LerpFloat(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+// `current` moved toward `target` by at most maxDelta, landing on it when within one step.
+inline float MoveTowards(float current, float target, float maxDelta) {
+  if (std::abs(target - current) <= maxDelta) return target;
+  return current + (target > current ? maxDelta : -maxDelta);
+}
+// Exponential approach: the share of the way to cover this frame at `rate` per second, 0 to 1.
+inline float DampFactor(float rate, float dt) {
+  return Clamp01(1 - std::exp(-rate * dt));
+}
+// Critically damped follow toward `target` that reaches it in about `smoothTime` seconds;
+// `velocity` carries over between calls.
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
+
+// Column-major 4x4 matrix, as OpenGL reads it.
+struct Mat4 {
+  std::array<float, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+  float& at(int row, int column) { return m[static_cast<size_t>(column * 4 + row)]; }
+  float at(int row, int column) const { return m[static_cast<size_t>(column * 4 + row)]; }
+  Vec3 TransformPoint(Vec3 p) const;
+  friend Mat4 operator*(const Mat4& a, const Mat4& b);
+};
+// The view matrix of an eye at `position` turned by `rotation`, looking down its +Z.
+Mat4 ViewMatrix(Vec3 position, Quat rotation);
+// A right-handed perspective projection for a view matrix from ViewMatrix.
+Mat4 PerspectiveMatrix(float verticalFovDegrees, float aspect, float nearClip, float farClip);
 
 }  // namespace engine

@@ -116,9 +116,18 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::SetParent(GameObject* parent) {
   if (_parent == parent || parent == this) return;
   if (_parent) std::erase(_parent->_children, this);
+  _parent = nullptr;
+  if (parent && &parent->scene() != _scene) world().MoveTree(*this, parent->scene());
   _parent = parent;
   if (_parent) _parent->_children.push_back(this);
   world().Dispatch([this] { RefreshActiveInHierarchy(); });
+}
+
+void GameObject::SetParentKeepingWorldPose(GameObject* parent) {
+  const Vec3 position = WorldPosition();
+  const Quat rotation = WorldRotation();
+  SetParent(parent);
+  SetWorldPose(position, rotation);
 }
 
 size_t GameObject::SiblingIndex() const {
@@ -151,6 +160,26 @@ Vec3 GameObject::WorldPosition() const {
 
 Quat GameObject::WorldRotation() const {
   return _parent ? _parent->WorldRotation() * localRotation : localRotation;
+}
+
+void GameObject::SetWorldPosition(Vec3 position) {
+  if (!_parent) {
+    localPosition = position;
+    return;
+  }
+  const Vec3 local = Inverse(_parent->WorldRotation()).Rotate(position - _parent->WorldPosition());
+  const Vec3 scale = _parent->localScale;
+  localPosition = {scale.x != 0 ? local.x / scale.x : 0, scale.y != 0 ? local.y / scale.y : 0,
+                   scale.z != 0 ? local.z / scale.z : 0};
+}
+
+void GameObject::SetWorldRotation(Quat rotation) {
+  localRotation = _parent ? Inverse(_parent->WorldRotation()) * rotation : rotation;
+}
+
+void GameObject::SetWorldPose(Vec3 position, Quat rotation) {
+  SetWorldPosition(position);
+  SetWorldRotation(rotation);
 }
 
 void GameObject::Attach(std::shared_ptr<Component> component) {

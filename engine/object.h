@@ -114,7 +114,11 @@ class GameObject : public Object {
 
   GameObject* parent() const { return _parent; }
   const std::vector<GameObject*>& children() const { return _children; }
+  // Keeps the local pose, so the object moves with its new parent. A parent in another scene
+  // takes the object and its children into that scene.
   void SetParent(GameObject* parent);
+  // Keeps the world pose instead, as reparenting in place does.
+  void SetParentKeepingWorldPose(GameObject* parent);
   // Position among the parent's children; 0 for a root object.
   size_t SiblingIndex() const;
   // Moves the object to that position among its parent's children, or last when it is past
@@ -124,6 +128,12 @@ class GameObject : public Object {
   GameObject* FindChild(std::string_view childName) const;
   Vec3 WorldPosition() const;
   Quat WorldRotation() const;
+  void SetWorldPosition(Vec3 position);
+  void SetWorldRotation(Quat rotation);
+  void SetWorldPose(Vec3 position, Quat rotation);
+  Vec3 Forward() const { return WorldRotation().Rotate({0, 0, 1}); }
+  Vec3 Right() const { return WorldRotation().Rotate({1, 0, 0}); }
+  Vec3 Up() const { return WorldRotation().Rotate({0, 1, 0}); }
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {

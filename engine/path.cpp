@@ -22,38 +22,8 @@ constexpr Vec3 kLocalForward{0, 0, 1};
 // A cart moves less than a sample step per physics step; farther than this is a jump.
 constexpr size_t kStepsLookedOn = 4;
 
-Quat Inverse(Quat q) {
-  return {-q.x, -q.y, -q.z, q.w};
-}
-
 float LengthSquared(Vec3 v) {
   return Dot(v, v);
-}
-
-// Rotation taking +X, +Y, +Z to the given orthonormal basis.
-Quat FromBasis(Vec3 right, Vec3 up, Vec3 forward) {
-  const float trace = right.x + up.y + forward.z;
-  if (trace > 0) {
-    const float s = std::sqrt(trace + 1) * 2;
-    return {(up.z - forward.y) / s, (forward.x - right.z) / s, (right.y - up.x) / s, s / 4};
-  }
-  if (right.x > up.y && right.x > forward.z) {
-    const float s = std::sqrt(1 + right.x - up.y - forward.z) * 2;
-    return {s / 4, (up.x + right.y) / s, (forward.x + right.z) / s, (up.z - forward.y) / s};
-  }
-  if (up.y > forward.z) {
-    const float s = std::sqrt(1 + up.y - right.x - forward.z) * 2;
-    return {(up.x + right.y) / s, s / 4, (forward.y + up.z) / s, (forward.x - right.z) / s};
-  }
-  const float s = std::sqrt(1 + forward.z - right.x - up.y) * 2;
-  return {(forward.x + right.z) / s, (forward.y + up.z) / s, s / 4, (right.y - up.x) / s};
-}
-
-Quat LookRotation(Vec3 forward) {
-  Vec3 right = Normalized(Cross(kWorldUp, forward));
-  // Straight up or down: any horizontal right will do.
-  if (LengthSquared(right) == 0) right = {1, 0, 0};
-  return FromBasis(right, Cross(forward, right), forward);
 }
 
 // Velocity at a waypoint of a centripetal Catmull-Rom curve, per unit of knot parameter. The

@@ -6,6 +6,7 @@
 #include "engine/detail/collision_shape.h"
 #include "engine/detail/gjk.h"
 #include "engine/detail/lifecycle.h"
+#include "engine/rigidbody.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -111,20 +112,35 @@ const detail::Bounds& Physics::PlacedBounds(size_t index) const {
 }
 
 std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
-                                           uint32_t layerMask, const Collider* ignore) const {
+                                           uint32_t layerMask, const Collider* ignore,
+                                           QueryTriggers triggers) const {
   const Vec3 unit = Normalized(direction);
   if (Dot(unit, unit) == 0) return std::nullopt;
   BeginQuery();
   std::optional<RaycastHit> nearest;
-  for (size_t c = 0; c < _colliders.size(); ++c) {
+  FindCandidates(origin, maxDistance);
+  for (const size_t c : _candidates) {
     Collider* collider = _colliders[c];
     if (collider == ignore || !(layerMask & LayerBit(collider->gameObject().layer))) continue;
+    if (collider->isTrigger && triggers == QueryTriggers::kIgnore) continue;
     const float reach = nearest ? nearest->distance : maxDistance;
     const auto entry = detail::EnterShape(Placed(c), origin, unit, reach);
     if (!entry || (nearest && entry->distance >= nearest->distance)) continue;
     nearest = RaycastHit{collider, origin + unit * entry->distance, entry->normal, entry->distance};
   }
   return nearest;
+}
+
+void Physics::SimulateBodies(float dt) {
+  // A body's move may disable bodies; the list is read by index.
+  for (size_t i = 0; i < _bodies.size(); ++i) _bodies[i]->Simulate(dt);
+}
+
+void Physics::ForEachSolidNear(const detail::Bounds& bounds,
+                               const std::function<void(const Collider&)>& fn) const {
+  BeginQuery();
+  for (size_t c = 0; c < _colliders.size(); ++c)
+    if (!_colliders[c]->isTrigger && detail::Overlap(bounds, PlacedBounds(c))) fn(*_colliders[c]);
 }
 
 // The nearest entry of each ray is kept as a plain collider and entry, and only turned into a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -64,6 +65,11 @@ struct RaycastHit {
 // when the phase first placed it (a phase's first ray fan places them all, for the broad phase
 // that lets each fan look only at its neighbours); a move made later in the same phase shows
 // from the next phase on. Outside the frame's phases every query places colliders afresh.
+class Rigidbody;
+
+// Whether a query sees trigger volumes.
+enum class QueryTriggers { kHit, kIgnore };
+
 class Physics {
  public:
   Physics();
@@ -76,7 +82,8 @@ class Physics {
   // `ignore` collider is never hit. Null for a zero direction.
   std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                     uint32_t layerMask = kAllLayers,
-                                    const Collider* ignore = nullptr) const;
+                                    const Collider* ignore = nullptr,
+                                    QueryTriggers triggers = QueryTriggers::kHit) const;
 
   struct Ray {
     Vec3 direction;
@@ -93,10 +100,18 @@ class Physics {
   // pair that no longer overlaps, or lost a collider to disabling, gets OnTriggerExit. A pair
   // whose collider was destroyed ends without an exit. Two colliders of one object never pair.
   void Step();
+  // Moves every rigid body by one step of dt seconds; the world does this before Step.
+  void SimulateBodies(float dt);
+  // Calls fn for each solid (non-trigger) collider whose bounds touch `bounds`.
+  void ForEachSolidNear(const detail::Bounds& bounds,
+                        const std::function<void(const Collider&)>& fn) const;
 
  private:
   friend class Collider;
   friend class World;
+  friend class Rigidbody;
+  void AddBody(Rigidbody& body) { _bodies.push_back(&body); }
+  void RemoveBody(Rigidbody& body) { std::erase(_bodies, &body); }
 
   struct Contact {
     uint64_t firstSerial, secondSerial;
@@ -149,6 +164,7 @@ class Physics {
   mutable float _sweepReach = 0;
   mutable std::vector<size_t> _candidates;
   uint64_t _nextSerial = 1;
+  std::vector<Rigidbody*> _bodies;
 };
 
 }  // namespace engine

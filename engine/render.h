@@ -82,6 +82,10 @@ class Camera : public Component {
   uint32_t cullingMask = 0xFFFFFFFFu;
   float viewDistance = 10;
   float pixelsPerUnit = 120;
+  // Vertical field of view in degrees and the depth range drawn, for a perspective view.
+  float fieldOfView = 60;
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000;
 
   bool Sees(const GameObject& object) const;
 };

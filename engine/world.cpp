@@ -93,9 +93,16 @@ std::shared_ptr<AsyncLoad> World::LoadSceneAsync(const std::string& name) {
   load->sceneName = name;
   if (!HasScene(name)) {
     LogError("Scene '" + name + "' couldn't be loaded because it is not registered");
+    load->failed = load->isDone = true;
     return load;
   }
   _asyncLoads.push_back(load);
+  return load;
+}
+
+std::shared_ptr<AsyncLoad> World::LoadSceneAdditiveAsync(const std::string& name) {
+  auto load = LoadSceneAsync(name);
+  load->additive = true;
   return load;
 }
 
@@ -117,21 +124,26 @@ void World::DontDestroyOnLoad(GameObject& object) {
     LogError("DontDestroyOnLoad only works for root objects: " + object.name);
     return;
   }
+  if (&object.scene() == _persistent.get()) return;
+  MoveTree(object, *_persistent);
+}
+
+void World::MoveTree(GameObject& object, Scene& to) {
   Scene& from = object.scene();
-  if (&from == _persistent.get()) return;
+  if (&from == &to) return;
   std::vector<GameObject*> tree;
   CollectTree(object, tree);
   for (auto* member : tree) {
     // Slots are emptied rather than erased so that a running traversal keeps its indices.
     for (auto& slot : from._objects)
-      if (slot.get() == member) _persistent->_objects.push_back(std::move(slot));
+      if (slot.get() == member) to._objects.push_back(std::move(slot));
     for (const auto& component : member->components()) {
       std::replace(from._components.begin(), from._components.end(), component.get(),
                    static_cast<Component*>(nullptr));
-      _persistent->_components.push_back(component.get());
+      to._components.push_back(component.get());
       Lifecycle::Unlist(*component);
     }
-    member->_scene = _persistent.get();
+    member->_scene = &to;
     for (const auto& component : member->components()) {
       Lifecycle::Reorder(*component);
       if (Lifecycle::IsLive(*component)) Lifecycle::List(*component);
@@ -201,6 +213,14 @@ GameObject* World::FindObject(std::string_view name) const {
   for (const auto& scene : _loaded)
     if (search(*scene)) return found;
   search(*_persistent);
+  return found;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  ForEachObject([&](GameObject& object) {
+    if (!found && object.activeInHierarchy() && object.tag == tag) found = &object;
+  });
   return found;
 }
 
@@ -295,6 +315,11 @@ void World::RunFixedSteps() {
     _clock.fixedTime += Clock::kFixedDeltaTime;
     ++steps;
     ForEachLiveComponent(detail::kFixedUpdate, [](Component& c) { Lifecycle::CallFixedUpdate(c); });
+    // Bodies move in a phase of their own, so the trigger checks place them where they went.
+    {
+      const TraversalGuard guard(*this);
+      _physics.SimulateBodies(static_cast<float>(Clock::kFixedDeltaTime));
+    }
     {
       const TraversalGuard guard(*this);
       _physics.Step();
@@ -316,12 +341,22 @@ void World::Frame(double realDt, const std::function<void()>& draw) {
   StartPendingComponents();
   RunFixedSteps();
   ForEachLiveComponent(detail::kUpdate, [](Component& c) { Lifecycle::CallUpdate(c); });
+  RunAnimationPass();
   AdvanceRoutines(false);
   ForEachLiveComponent(detail::kLateUpdate, [](Component& c) { Lifecycle::CallLateUpdate(c); });
   if (draw) draw();
   AdvanceRoutines(true);
   AdvanceAsyncLoads();
   PerformPendingLoads();
+  _input.EndFrame();
+}
+
+void World::RunAnimationPass() {
+  {
+    const TraversalGuard guard(*this);
+    _animation.Run(static_cast<float>(_clock.deltaTime));
+  }
+  FlushDestroyed();
 }
 
 void World::SetFocus(bool focused) {
@@ -354,10 +389,22 @@ void World::Dispatch(const std::function<void()>& fn) {
 }
 
 void World::AdvanceAsyncLoads() {
+  std::vector<std::shared_ptr<AsyncLoad>> additions;
   for (auto& load : _asyncLoads) {
     load->progress = std::min(kAsyncReadyProgress, load->progress + kAsyncProgressPerFrame);
-    if (load->progress >= kAsyncReadyProgress && load->allowSceneActivation && !_pendingLoad)
+    if (load->progress < kAsyncReadyProgress || !load->allowSceneActivation) continue;
+    if (load->additive)
+      additions.push_back(load);
+    else if (!_pendingLoad)
       _pendingLoad = load->sceneName;
+  }
+  std::erase_if(_asyncLoads, [](const auto& load) {
+    return load->additive && load->progress >= kAsyncReadyProgress && load->allowSceneActivation;
+  });
+  for (auto& load : additions) {
+    load->failed = !BuildScene(load->sceneName, true);
+    load->progress = 1;
+    load->isDone = true;
   }
 }
 
@@ -366,11 +413,12 @@ void World::PerformPendingLoads() {
   if (_pendingLoad) {
     const std::string name = *std::exchange(_pendingLoad, std::nullopt);
     UnloadAll();
-    BuildScene(name, false);
+    const bool built = BuildScene(name, false);
     for (auto& load : _asyncLoads) {
       if (load->sceneName != name || load->progress < kAsyncReadyProgress) continue;
       load->progress = 1;
       load->isDone = true;
+      load->failed = !built;
     }
     std::erase_if(_asyncLoads, [](const auto& load) { return load->isDone; });
   }
@@ -388,7 +436,7 @@ void World::UnloadAll() {
   FlushDestroyed();
 }
 
-void World::BuildScene(const std::string& name, bool additive) {
+bool World::BuildScene(const std::string& name, bool additive) {
   auto scene = std::make_unique<Scene>(*this, name);
   scene->_building = true;
   try {
@@ -397,7 +445,7 @@ void World::BuildScene(const std::string& name, bool additive) {
   } catch (const std::exception& error) {
     _sceneLoadError = "Scene '" + name + "' failed to build: " + error.what();
     LogError(_sceneLoadError);
-    return;
+    return false;
   }
   _sceneLoadError.clear();
   scene->_building = false;
@@ -416,6 +464,7 @@ void World::BuildScene(const std::string& name, bool additive) {
       if (c) Lifecycle::Activate(*c);
   }
   if (!InTraversal()) FlushDestroyed();
+  return true;
 }
 
 }  // namespace engine

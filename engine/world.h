@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
+#include "engine/input.h"
 #include "engine/link_opener.h"
 #include "engine/net.h"
 #include "engine/physics.h"
@@ -17,6 +19,7 @@
 #include "engine/random.h"
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "engine/virtual_camera.h"
 
 namespace engine {
 
@@ -26,6 +29,10 @@ struct AsyncLoad {
   float progress = 0;
   bool isDone = false;
   bool allowSceneActivation = true;
+  bool additive = false;
+  // Set at once for a scene that is not registered, together with isDone, and when the
+  // scene's builder failed.
+  bool failed = false;
 };
 
 struct WorldSettings {
@@ -46,6 +53,10 @@ class World {
 
   Clock& clock() { return _clock; }
   const Clock& clock() const { return _clock; }
+  AnimationPass& animation() { return _animation; }
+  CameraRegistry& cameras() { return _cameras; }
+  Input& input() { return _input; }
+  const Input& input() const { return _input; }
   Physics& physics() { return _physics; }
   const Physics& physics() const { return _physics; }
   Random& random() { return _random; }
@@ -70,6 +81,8 @@ class World {
   std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
   // Adds a scene beside the running ones at the end of the frame.
   void LoadSceneAdditive(const std::string& name);
+  // Adds a scene over a few frames, as LoadSceneAsync does.
+  std::shared_ptr<AsyncLoad> LoadSceneAdditiveAsync(const std::string& name);
   // The first loaded scene; null before any load.
   Scene* ActiveScene() const;
   const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return _loaded; }
@@ -86,6 +99,8 @@ class World {
   void Destroy(Component& component);
   // First active object with that name among the loaded scenes (persistent scene last).
   GameObject* FindObject(std::string_view name) const;
+  // First active object with that tag, searched as FindObject does.
+  GameObject* FindWithTag(std::string_view tag) const;
   // Calls fn for every object of every loaded scene, persistent scene last.
   void ForEachObject(const std::function<void(GameObject&)>& fn) const;
 
@@ -130,6 +145,8 @@ class World {
   friend class detail::Lifecycle;
   class TraversalGuard;
 
+  // Moves an object and its children, with their components, into another scene.
+  void MoveTree(GameObject& object, Scene& to);
   void ForEachComponentUntil(const std::function<bool(Component&)>& fn) const;
   // Calls fn on the live components of that callback's lists, in scene order.
   template <class Fn>
@@ -141,9 +158,11 @@ class World {
   void QueueStart(Component& component) { _startQueue.emplace_back(&component); }
   void AddRoutineOwner(Component& component) { _routineOwners.emplace_back(&component); }
   void RunFixedSteps();
+  void RunAnimationPass();
   void AdvanceAsyncLoads();
   void PerformPendingLoads();
-  void BuildScene(const std::string& name, bool additive);
+  // False when the builder failed.
+  bool BuildScene(const std::string& name, bool additive);
   void UnloadAll();
   void FlushDestroyed();
   bool InTraversal() const { return _traversalDepth > 0; }
@@ -152,6 +171,9 @@ class World {
 
   std::filesystem::path _dataFolder;
   Clock _clock;
+  Input _input;
+  AnimationPass _animation;
+  CameraRegistry _cameras;
   Physics _physics;
   Random _random;
   Prefs _prefs;

@@ -109,6 +109,11 @@ int32_t ContentEntry::Whole() const {
   return _value.get<int32_t>();
 }
 
+bool ContentEntry::Flag() const {
+  if (!_value.is_boolean()) Fail("must be true or false");
+  return _value.get<bool>();
+}
+
 int32_t ContentEntry::Integer() const {
   using Limits = std::numeric_limits<int32_t>;
   const bool fits = _value.is_number_unsigned()

@@ -67,6 +67,8 @@ class ContentEntry {
   std::string Text() const;
   // Any text, the empty one too.
   std::string AnyText() const;
+  // true or false.
+  bool Flag() const;
   // A whole number from 0 up that fits an int32_t.
   int32_t Whole() const;
   // Any whole number that fits an int32_t.

@@ -6,6 +6,7 @@
 #include "scenes/ads_test_scene.h"
 #include "scenes/controls_demo_scene.h"
 #include "scenes/derby_scene.h"
+#include "scenes/free_roam_scene.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/horse_stable_scene.h"
 #include "scenes/main_menu_scene.h"
@@ -20,7 +21,7 @@ struct NamedBuilder {
   void (*build)(engine::Scene&);
 };
 
-constexpr std::array<NamedBuilder, 8> kScenes{{
+constexpr std::array<NamedBuilder, 10> kScenes{{
     {furlong::scene::kSplash, BuildSplash},
     {furlong::scene::kMainMenu, BuildMainMenu},
     {furlong::scene::kModeSelection, BuildModeSelection},
@@ -29,6 +30,8 @@ constexpr std::array<NamedBuilder, 8> kScenes{{
     {furlong::scene::kGameplay, BuildGameplay},
     {furlong::scene::kControlsDemo, BuildControlsDemo},
     {furlong::scene::kAdsTest, BuildAdsTest},
+    {furlong::scene::kFreeRoam, BuildFreeRoam},
+    {furlong::scene::kFreeRoamMeadow, BuildFreeRoamMeadow},
 }};
 
 }  // namespace

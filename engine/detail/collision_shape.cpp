@@ -10,10 +10,6 @@ namespace {
 // Below this a ray runs parallel to a box face or to a capsule's axis.
 constexpr float kParallel = 1e-8f;
 
-Quat Inverse(Quat q) {
-  return {-q.x, -q.y, -q.z, q.w};
-}
-
 Vec3 Abs(Vec3 v) {
   return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
 }

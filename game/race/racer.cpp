@@ -25,10 +25,6 @@ constexpr float kLongestDecisionWait = 8;
 // By Racer::Parameter.
 constexpr const char* kAnimationNames[] = {"running", "sprinting", "moveLeft", "moveRight"};
 
-engine::Quat Inverse(engine::Quat q) {
-  return {-q.x, -q.y, -q.z, q.w};
-}
-
 }  // namespace
 
 void Racer::SetHorseStats(const roster::HorseData& horse) {

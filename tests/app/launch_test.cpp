@@ -61,7 +61,8 @@ TEST_F(Launch, RefusesAnUnknownScene) {
   EXPECT_EQ(std::get<Refusal>(launched).exitCode, app::kExitRefused);
   EXPECT_EQ(std::get<Refusal>(launched).message,
             "furlong: there is no scene named 'Nowhere'; the scenes are Splash, MainMenu, "
-            "ModeSelection, HorseStable, Derby, Gameplay, ControlsDemo, AdsTest");
+            "ModeSelection, HorseStable, Derby, Gameplay, ControlsDemo, AdsTest, FreeRoam, "
+            "FreeRoamMeadow");
 }
 
 TEST_F(Launch, EverySceneNameListedCanBeLoaded) {

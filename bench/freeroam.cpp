@@ -1,0 +1,99 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/physics.h"
+#include "engine/world.h"
+#include "game/freeroam/game_manager.h"
+#include "game/scene_names.h"
+#include "scenes/register_scenes.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using engine::Vec3;
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kStaticColliders = 200;
+
+struct LoadedMeadow {
+  testing_support::TempFolder folder;
+  engine::World world{engine::WorldSettings{.dataFolder = folder.Path()}};
+  LoadedMeadow() {
+    scenes::RegisterAllScenes(world);
+    world.LoadScene(furlong::scene::kFreeRoam);
+    for (int i = 0; i < 30; ++i) world.Frame(kFrame);
+  }
+};
+
+// Adds level boxes until the world holds kStaticColliders solid ones.
+void FillWithBoxes(engine::World& world) {
+  int existing = 0;
+  world.ForEachObject([&](engine::GameObject& object) {
+    if (const auto* c = object.GetComponent<engine::Collider>(); c && !c->isTrigger) ++existing;
+  });
+  for (int i = existing; i < kStaticColliders; ++i) {
+    engine::GameObject& box = world.ActiveScene()->CreateObject("filler");
+    box.localPosition = {-38.0f + static_cast<float>(i % 20) * 4, 0.5f,
+                         -38.0f + static_cast<float>(i / 20) * 3};
+    auto& collider = box.AddComponent<engine::Collider>();
+    collider.shape = engine::ColliderShape::kBox;
+    collider.size = {0.5f, 1, 0.5f};
+  }
+}
+
+void BM_FrameRunningAcrossTheMeadow(benchmark::State& state) {
+  LoadedMeadow meadow;
+  engine::World& world = meadow.world;
+  world.input().Tap("Run");
+  world.input().SetAxis("Vertical", 1);
+  world.input().SetAxis("Horizontal", 0.3f);
+  int frame = 0;
+  for (auto _ : state) {
+    world.Frame(kFrame);
+    // Round and round the open meadow instead of into the fence.
+    if (++frame % 240 == 0) world.input().SetAxis("Horizontal", frame % 480 ? -0.3f : 0.3f);
+  }
+}
+BENCHMARK(BM_FrameRunningAcrossTheMeadow);
+
+void BM_PhysicsStepAt200StaticColliders(benchmark::State& state) {
+  LoadedMeadow meadow;
+  FillWithBoxes(meadow.world);
+  meadow.world.Frame(kFrame);
+  engine::Physics& physics = meadow.world.physics();
+  for (auto _ : state) {
+    physics.SimulateBodies(0.02f);
+    physics.Step();
+  }
+}
+BENCHMARK(BM_PhysicsStepAt200StaticColliders);
+
+// Ground rays as the Grounder casts them, inside a phase of the frame.
+void BM_GroundRay(benchmark::State& state) {
+  constexpr int kRays = 100;
+  LoadedMeadow meadow;
+  FillWithBoxes(meadow.world);
+  engine::Physics& physics = meadow.world.physics();
+  for (auto _ : state) {
+    meadow.world.Dispatch([&] {
+      for (int i = 0; i < kRays; ++i)
+        benchmark::DoNotOptimize(physics.Raycast({-30.0f + 0.6f * static_cast<float>(i), 0.8f, -20},
+                                                 {0, -1, 0}, 0.9f, engine::LayerBit(0), nullptr,
+                                                 engine::QueryTriggers::kIgnore));
+    });
+  }
+  state.SetItemsProcessed(state.iterations() * kRays);
+}
+BENCHMARK(BM_GroundRay);
+
+void BM_LoadFreeRoamWithItsMeadow(benchmark::State& state) {
+  testing_support::TempFolder folder;
+  engine::World world{engine::WorldSettings{.dataFolder = folder.Path()}};
+  scenes::RegisterAllScenes(world);
+  for (auto _ : state) {
+    world.LoadScene(furlong::scene::kFreeRoam);
+    while (world.loadedScenes().size() < 2) world.Frame(kFrame);
+  }
+}
+BENCHMARK(BM_LoadFreeRoamWithItsMeadow)->Unit(benchmark::kMillisecond);
+
+}  // namespace

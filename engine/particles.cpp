@@ -1,0 +1,46 @@
+#include "engine/particles.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/world.h"
+
+namespace engine {
+
+void ParticleSystem::Emit(int count) {
+  const Vec3 origin = gameObject().WorldPosition();
+  for (int i = 0; i < count; ++i) {
+    // Spread evenly round the circle so no random draw is spent on looks.
+    const float angle = 2 * kPi * static_cast<float>(_emitted % 8) / 8;
+    _particles.push_back({origin, Vec3{std::sin(angle), 0, std::cos(angle)} * startSpeed, 0});
+    ++_emitted;
+  }
+}
+
+void ParticleSystem::Update() {
+  const float dt = static_cast<float>(world().clock().deltaTime);
+  for (Particle& particle : _particles) {
+    particle.age += dt;
+    particle.position = particle.position + particle.velocity * dt;
+  }
+  std::erase_if(_particles, [&](const Particle& p) { return p.age >= lifetime; });
+  if (!_playing) return;
+  _owed += emissionRate * dt;
+  const int whole = static_cast<int>(_owed);
+  _owed -= static_cast<float>(whole);
+  Emit(whole);
+}
+
+void FootPlacement::LateUpdate() {
+  for (const std::string& name : feet) {
+    GameObject* foot = gameObject().FindChild(name);
+    if (!foot) continue;
+    const Vec3 at = foot->WorldPosition();
+    const auto hit = world().physics().Raycast(at + Vec3{0, reach, 0}, {0, -1, 0}, reach * 2,
+                                               groundMask, nullptr, QueryTriggers::kIgnore);
+    if (!hit || hit->point.y <= at.y) continue;
+    foot->SetWorldPosition({at.x, at.y + (hit->point.y - at.y) * Clamp01(weight), at.z});
+  }
+}
+
+}  // namespace engine

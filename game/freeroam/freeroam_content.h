@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/animator.h"
+#include "engine/math.h"
+#include "engine/ui.h"
+#include "engine/virtual_camera.h"
+#include "game/freeroam/character_controller.h"
+#include "game/freeroam/swiming.h"
+
+namespace furlong::freeroam {
+
+// The stable hand's settings, as content/freeroam/character.json gives them.
+struct ControllerSettings {
+  bool useRootMotion = true;
+  float walkMovementSpeed = 2;
+  MinMax runMovementSpeed{2, 5};
+  float movingTurnSpeed = 360, stationaryTurnSpeed = 180;
+  float jumpPower = 12, airMovementSpeed = 5, runDampThreshold = 0.5f;
+  float moveSpeedMultiplier = 1, leanAngle = 10;
+  float forwardCastHeight = 0.5f, forwardCastDistance = 0.6f;
+  float gravityMultiplier = 2;
+  float groundCheckDistance = 0.2f, groundCheckDistanceOffset = 0.1f;
+
+  void ApplyTo(CharacterController& controller) const;
+};
+
+struct CharacterContent {
+  ControllerSettings controller;
+  Grounder grounder;
+  Swiming swimming;
+  float capsuleRadius = 0.3f;
+  float capsuleHeight = 1.4f;
+  // Height of the capsule's bottom above the feet, above the Grounder's step.
+  float capsuleBottom = 0.35f;
+  std::map<std::string, engine::Vec3> bones;
+  float turnSpeed = 1.5f;
+  engine::Vec3 followTargetOffset;
+  float xSpeed = 180;
+  float ySpeed = 1.2f;
+  engine::FreeLookCamera::Rig rigs[3];
+  float fieldOfView = 55;
+  std::vector<engine::AnimationState> states;
+};
+
+struct PropContent {
+  std::string name;
+  engine::Vec3 position;
+  engine::Vec3 size;
+  float pitch = 0;
+  float yaw = 0;
+  engine::Color color;
+};
+
+// The meadow, as content/freeroam/meadow.json gives it.
+struct MeadowContent {
+  engine::Vec3 spawnPosition;
+  float spawnYaw = 0;
+  float groundHalfSize = 40;
+  float groundThickness = 1;
+  engine::Color groundColor;
+  engine::Vec2 pondMin, pondMax;
+  float pondFloorHeight = -1.8f;
+  float waterLevel = -0.2f;
+  float rampLength = 6;
+  engine::Color pondFloorColor, waterColor;
+  std::vector<PropContent> props;
+};
+
+// Both throw the content error "<file>: <entry>: <problem>".
+CharacterContent ReadCharacterContent(const std::filesystem::path& file);
+MeadowContent ReadMeadowContent(const std::filesystem::path& file);
+
+}  // namespace furlong::freeroam

@@ -1,0 +1,273 @@
+#include "scenes/free_roam_scene.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/particles.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/rigidbody.h"
+#include "engine/virtual_camera.h"
+#include "engine/world.h"
+#include "game/content_path.h"
+#include "game/freeroam/activity_manager.h"
+#include "game/freeroam/camera_manager.h"
+#include "game/freeroam/controller_input_manager.h"
+#include "game/freeroam/environment_scene_load_manager.h"
+#include "game/freeroam/freeroam_content.h"
+#include "game/freeroam/game_manager.h"
+#include "game/freeroam/pause_menu.h"
+#include "game/freeroam/ui_manager.h"
+#include "game/scene_names.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Vec3;
+namespace fr = furlong::freeroam;
+
+constexpr uint32_t kSolidMask = engine::LayerBit(kFreeRoamGroundLayer);
+constexpr uint32_t kWaterMask = engine::LayerBit(kFreeRoamWaterLayer);
+constexpr float kGroundTile = 8;
+
+GameObject& Bone(Scene& scene, GameObject& parent, const std::string& name, Vec3 at) {
+  GameObject& bone = scene.CreateObject(name, &parent);
+  bone.localPosition = at;
+  return bone;
+}
+
+GameObject& BuildPlayer(Scene& scene, const fr::CharacterContent& content) {
+  GameObject& player = scene.CreateObject("player");
+  player.tag = "Player";
+  player.layer = kFreeRoamPlayerLayer;
+  auto& body = player.AddComponent<engine::Rigidbody>();
+  body.freezeRotation = true;
+  auto& capsule = player.AddComponent<engine::Collider>();
+  capsule.shape = engine::ColliderShape::kCapsule;
+  capsule.radius = content.capsuleRadius;
+  capsule.height = content.capsuleHeight;
+  capsule.center = {0, content.capsuleBottom + content.capsuleHeight / 2, 0};
+
+  GameObject& model = scene.CreateObject("model", &player);
+  model.layer = kFreeRoamPlayerLayer;
+  auto& animator = model.AddComponent<engine::Animator>();
+  for (const auto& state : content.states) animator.AddState(state);
+  animator.CrossFade("Locomotion", 0);
+  for (const auto& [name, at] : content.bones) Bone(scene, model, name, at);
+  auto& feet = model.AddComponent<engine::FootPlacement>();
+  feet.feet = {"LeftLeg", "RightLeg"};
+  feet.groundMask = kSolidMask;
+
+  GameObject& ripples = scene.CreateObject("swimRipples", &player);
+  auto& particles = ripples.AddComponent<engine::ParticleSystem>();
+  ripples.SetActive(false);
+  player.AddComponent<fr::CharacterFx>().SwimParticle = &particles;
+
+  auto& controller = player.AddComponent<fr::CharacterController>();
+  content.controller.ApplyTo(controller);
+  controller.m_Character = &animator;
+  controller.m_Grounder = std::make_shared<fr::Grounder>(content.grounder);
+  controller.ForwardMask = kSolidMask;
+  controller.GroundMask = kSolidMask;
+  auto swimming = std::make_shared<fr::Swiming>(content.swimming);
+  swimming->WaterMask = kWaterMask;
+  swimming->DiveObstacleMask = kSolidMask;
+  controller.m_Abilities.push_back(swimming);
+  player.AddComponent<fr::ControllerInputManager>();
+  return player;
+}
+
+void BuildCameras(Scene& scene, const fr::CharacterContent& content, GameObject& player) {
+  GameObject& main = scene.CreateObject("mainCamera");
+  auto& camera = main.AddComponent<engine::Camera>();
+  camera.viewDistance = 120;
+  auto& brain = main.AddComponent<engine::CameraBrain>();
+
+  GameObject& rig = scene.CreateObject("cameraRig");
+  GameObject& pivot = scene.CreateObject("followTarget", &rig);
+  pivot.localPosition = content.followTargetOffset;
+  GameObject& orbit = scene.CreateObject("freeLook");
+  auto& freeLook = orbit.AddComponent<engine::FreeLookCamera>();
+  freeLook.follow = &player;
+  freeLook.xAxis.maxSpeed = content.xSpeed;
+  freeLook.yAxis.maxSpeed = content.ySpeed;
+  for (int i = 0; i < 3; ++i) freeLook.rigs[i] = content.rigs[i];
+  freeLook.fieldOfView = content.fieldOfView;
+  freeLook.obstacleMask = kSolidMask;
+  freeLook.xAxis.inputAxisName = "Mouse X";
+  freeLook.yAxis.inputAxisName = "Mouse Y";
+  GameObject& shaker = scene.CreateObject("cameraShaker");
+
+  auto& manager = scene.CreateObject("cameraManager").AddComponent<fr::CameraManager>();
+  manager.CameraBrain = &brain;
+  manager.FollowTarget = &pivot;
+  manager.MainCamera = {&freeLook};
+  manager.DefaultCameraShaker = &shaker.AddComponent<engine::ImpulseSource>();
+  manager.m_TurnSpeed = content.turnSpeed;
+}
+
+void BuildHud(Scene& scene, fr::UIManager& ui) {
+  GameObject& canvas = ui::Node(scene, nullptr, "hud", ui::Fill());
+  GameObject& controls = ui::Node(scene, &canvas, "ControlsGroup", ui::Fill());
+  ui.ControlsGroup = &controls.AddComponent<engine::Group>();
+  ui::Panel(scene, &controls, "stick", ui::Pinned(0, 1, 40, -40, 220, 220), {1, 1, 1, 0.25f},
+            false);
+  ui::Panel(scene, &controls, "lookPad", ui::Pinned(1, 0.5f, -40, 0, 360, 420), {1, 1, 1, 0.08f},
+            false);
+  ui::MakeButton(scene, &controls, "jumpButton", ui::Pinned(1, 1, -40, -40, 130, 130), "Jump");
+  ui::MakeButton(scene, &controls, "runButton", ui::Pinned(1, 1, -190, -40, 110, 110), "Run");
+  ui.ActionButton =
+      &ui::MakeButton(scene, &controls, "ActionButton", ui::Pinned(1, 1, -40, -190, 110, 110), "E");
+  GameObject& indicators = ui::Node(scene, &canvas, "HUDIndicatorGroup", ui::Fill());
+  ui.HUDIndicatorGroup = &indicators.AddComponent<engine::Group>();
+  ui.RewardCoinsTxt = &ui::Text(scene, &indicators, "RewardCoinsTxt",
+                                ui::Pinned(0, 0, 40, 30, 240, 40), "0", 28, ui::theme::kLightText);
+  GameObject& complete = ui::MessagePanel(scene, &canvas, "MissionCompletePanel", "Well done!",
+                                          "missionCompleteClose");
+  ui.MissionCompletePanel = &complete;
+  ui.MissionRewardTxt = &ui::Text(scene, &complete, "MissionRewardTxt",
+                                  ui::Centered(0, 90, 300, 50), "", 32, ui::theme::kLightText);
+  complete.SetActive(false);
+  GameObject& failed =
+      ui::MessagePanel(scene, &canvas, "MissionFailedPanel", "Try again", "missionFailedClose");
+  ui.MissionFailedPanel = &failed;
+  failed.SetActive(false);
+
+  auto& pause = canvas.AddComponent<fr::PauseMenu>();
+  pause.pauseButton =
+      &ui::MakeButton(scene, &canvas, "pauseButton", ui::Pinned(1, 0, -30, 30, 90, 60), "II");
+  GameObject& panel = ui::Panel(scene, &canvas, "pausePanel", ui::Fill(), {0, 0, 0, 0.6f}, true);
+  pause.pausePanel = &panel;
+  pause.resumeButton =
+      &ui::MakeButton(scene, &panel, "resumeButton", ui::Centered(0, -50, 260, 70), "Resume");
+  pause.leaveButton =
+      &ui::MakeButton(scene, &panel, "leaveButton", ui::Centered(0, 50, 260, 70), "Leave");
+
+  GameObject& loading = ui::Node(scene, &canvas, "Loading", ui::Fill());
+  ui::Panel(scene, &loading, "loadingShade", ui::Fill(), {0.05f, 0.07f, 0.1f, 0.9f}, true);
+  ui.Loading = &loading;
+  ui.LoadingSlider =
+      &ui::MakeSlider(scene, &loading, "LoadingSlider", ui::Centered(0, 60, 600, 24), 0, 1, 0);
+  ui.LoadingText = &ui::Text(scene, &loading, "LoadingText", ui::Centered(0, 110, 200, 40), "0%",
+                             26, ui::theme::kLightText);
+  loading.SetActive(false);
+}
+
+// Starts the environment load once the scene has started.
+class MeadowLoader : public engine::Component {
+ protected:
+  void Start() override {
+    if (auto* loader = fr::EnvironmentSceneLoadManager::Instance())
+      loader->LoadScene(furlong::scene::kFreeRoamMeadow);
+  }
+};
+
+// Puts the player on the meadow's spawn point once the meadow is in.
+void PlaceAtSpawn(const fr::MeadowContent& meadow) {
+  fr::GameManager* manager = fr::GameManager::Instance();
+  if (!manager || !manager->Player) return;
+  manager->Player->SetWorldPose(meadow.spawnPosition, engine::Quat::Euler(0, meadow.spawnYaw, 0));
+}
+
+engine::Renderer& Paint(GameObject& object, std::string mesh, engine::Color color) {
+  auto& renderer = object.AddComponent<engine::Renderer>();
+  renderer.mesh = std::move(mesh);
+  auto material = std::make_shared<engine::Material>();
+  material->color = color;
+  renderer.sharedMaterials = {material};
+  return renderer;
+}
+
+GameObject& Block(Scene& scene, const std::string& name, Vec3 center, Vec3 size,
+                  engine::Quat rotation, engine::Color color, int layer, bool trigger) {
+  GameObject& block = scene.CreateObject(name);
+  block.localPosition = center;
+  block.localRotation = rotation;
+  block.localScale = size;
+  block.layer = layer;
+  auto& collider = block.AddComponent<engine::Collider>();
+  collider.shape = engine::ColliderShape::kBox;
+  collider.size = size;
+  collider.isTrigger = trigger;
+  Paint(block, "box", color);
+  return block;
+}
+
+}  // namespace
+
+void BuildFreeRoam(Scene& scene) {
+  const auto content =
+      fr::ReadCharacterContent(furlong::ContentFolder() / "freeroam" / "character.json");
+  auto& game = scene.CreateObject("gameManager").AddComponent<fr::GameManager>();
+  scene.CreateObject("activityManager").AddComponent<fr::ActivityManager>();
+  auto& loader =
+      scene.CreateObject("environmentLoader").AddComponent<fr::EnvironmentSceneLoadManager>();
+  loader.OnLoad.AddPersistentListener([] {
+    PlaceAtSpawn(fr::ReadMeadowContent(furlong::ContentFolder() / "freeroam" / "meadow.json"));
+  });
+  auto& ui = scene.CreateObject("uiManager").AddComponent<fr::UIManager>();
+  GameObject& player = BuildPlayer(scene, content);
+  game.Player = &player;
+  BuildCameras(scene, content, player);
+  BuildHud(scene, ui);
+  loader.Loading = ui.Loading.get();
+  loader.LoadingSlider = ui.LoadingSlider;
+  loader.LoadingText = ui.LoadingText;
+  scene.CreateObject("meadowLoader").AddComponent<MeadowLoader>();
+}
+
+void BuildFreeRoamMeadow(Scene& scene) {
+  const auto meadow = fr::ReadMeadowContent(furlong::ContentFolder() / "freeroam" / "meadow.json");
+  const float half = meadow.groundHalfSize, thick = meadow.groundThickness;
+  const float groundY = -thick / 2;
+  const engine::Vec2 lo = meadow.pondMin, hi = meadow.pondMax;
+  const engine::Quat level;
+  // Ground round the pond's hole, in four slabs.
+  struct Slab {
+    const char* name;
+    float x0, x1, z0, z1;
+  };
+  const Slab slabs[] = {{"groundWest", -half, lo.x, -half, half},
+                        {"groundEast", hi.x, half, -half, half},
+                        {"groundSouth", lo.x, hi.x, -half, lo.y},
+                        {"groundNorth", lo.x, hi.x, hi.y, half}};
+  // In tiles, so the physics' broad phase can pass over the ground far from a ray.
+  for (const Slab& slab : slabs) {
+    const int across = static_cast<int>(std::ceil((slab.x1 - slab.x0) / kGroundTile));
+    const int along = static_cast<int>(std::ceil((slab.z1 - slab.z0) / kGroundTile));
+    const float width = (slab.x1 - slab.x0) / static_cast<float>(across);
+    const float depth = (slab.z1 - slab.z0) / static_cast<float>(along);
+    for (int i = 0; i < across; ++i)
+      for (int j = 0; j < along; ++j)
+        Block(scene, engine::Indexed(slab.name, static_cast<size_t>(i * along + j)),
+              {slab.x0 + width * (static_cast<float>(i) + 0.5f), groundY,
+               slab.z0 + depth * (static_cast<float>(j) + 0.5f)},
+              {width, thick, depth}, level, meadow.groundColor, kFreeRoamGroundLayer, false);
+  }
+  // A ramp down from the south bank to the floor, then the floor.
+  const float depth = -meadow.pondFloorHeight;
+  const float slope = std::atan2(depth, meadow.rampLength);
+  const float rampRun = std::sqrt(depth * depth + meadow.rampLength * meadow.rampLength);
+  const Vec3 rampTop{(lo.x + hi.x) / 2, 0, lo.y};
+  const Vec3 rampDown{0, -std::sin(slope), std::cos(slope)};
+  const Vec3 rampUp{0, std::cos(slope), std::sin(slope)};
+  Block(scene, "pondRamp", rampTop + rampDown * (rampRun / 2) - rampUp * (thick / 2),
+        {hi.x - lo.x, thick, rampRun}, engine::Quat::AxisAngle({1, 0, 0}, slope),
+        meadow.pondFloorColor, kFreeRoamGroundLayer, false);
+  const float floorZ0 = lo.y + meadow.rampLength;
+  Block(scene, "pondFloor",
+        {(lo.x + hi.x) / 2, meadow.pondFloorHeight - thick / 2, (floorZ0 + hi.y) / 2},
+        {hi.x - lo.x, thick, hi.y - floorZ0}, level, meadow.pondFloorColor, kFreeRoamGroundLayer,
+        false);
+  // The water layer is a thin trigger slab at the surface: rays from above find it.
+  Block(scene, "pondWater", {(lo.x + hi.x) / 2, meadow.waterLevel - 0.05f, (lo.y + hi.y) / 2},
+        {hi.x - lo.x, 0.1f, hi.y - lo.y}, level, meadow.waterColor, kFreeRoamWaterLayer, true);
+  for (const auto& prop : meadow.props)
+    Block(scene, prop.name, prop.position, prop.size, engine::Quat::Euler(prop.pitch, prop.yaw, 0),
+          prop.color, kFreeRoamGroundLayer, false);
+}
+
+}  // namespace scenes

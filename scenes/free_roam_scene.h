@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene.h"
+
+namespace scenes {
+
+// Layers of the free-roam level.
+inline constexpr int kFreeRoamGroundLayer = 0;
+inline constexpr int kFreeRoamWaterLayer = 4;
+inline constexpr int kFreeRoamPlayerLayer = 8;
+
+// "FreeRoam": the framework, the stable hand, the cameras and the HUD; adds "FreeRoamMeadow".
+void BuildFreeRoam(engine::Scene& scene);
+// "FreeRoamMeadow": the ground, the pond with its water and ramp, the jetty and the props.
+void BuildFreeRoamMeadow(engine::Scene& scene);
+
+}  // namespace scenes

@@ -1,0 +1,68 @@
+#include "game/freeroam/freeroam_content.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "game/content_path.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using furlong::freeroam::ReadCharacterContent;
+using furlong::freeroam::ReadMeadowContent;
+using Json = nlohmann::json;
+
+std::filesystem::path Shipped(const char* name) {
+  return furlong::ContentFolder() / "freeroam" / name;
+}
+
+TEST(FreeRoamContent, ShippedFilesLoadWithTheDefaultsTheControllerExpects) {
+  const auto character = ReadCharacterContent(Shipped("character.json"));
+  EXPECT_EQ(character.controller.jumpPower, 12);
+  EXPECT_EQ(character.controller.gravityMultiplier, 2);
+  EXPECT_EQ(character.controller.movingTurnSpeed, 360);
+  EXPECT_EQ(character.swimming.FloatSpeed, 15);
+  EXPECT_GT(character.capsuleBottom, character.controller.groundCheckDistance);
+  EXPECT_EQ(character.turnSpeed, 1.5f);
+  const auto meadow = ReadMeadowContent(Shipped("meadow.json"));
+  EXPECT_FALSE(meadow.props.empty());
+}
+
+TEST(FreeRoamContent, ErrorsNameTheFileAndTheEntry) {
+  struct Case {
+    const char* file;
+    const char* pointer;
+    Json value;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"character.json", "/controller/jumpPower", "high",
+       "controller.jumpPower: must be a number from 0 up"},
+      {"character.json", "/capsule/bottom", 0.1, "capsule.bottom: must lie above the ground check"},
+      {"character.json", "/states/0/swings/0", Json::array({"LeftLeg"}), "states[0].swings[0]"},
+      {"meadow.json", "/props/0/color", "red", "props[0].color: must be a colour"},
+      {"meadow.json", "/pond/max", Json::array({0, 0}), "pond.max: must lie beyond min"},
+  };
+  const testing_support::TempFolder folder;
+  for (const Case& c : cases) {
+    Json json = Json::parse(std::ifstream(Shipped(c.file)));
+    json[Json::json_pointer(c.pointer)] = c.value;
+    const auto path = folder.Path() / c.file;
+    std::ofstream(path) << json.dump();
+    try {
+      if (std::string(c.file) == "character.json")
+        ReadCharacterContent(path);
+      else
+        ReadMeadowContent(path);
+      ADD_FAILURE() << c.pointer << " was accepted";
+    } catch (const std::runtime_error& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(c.file), std::string::npos) << message;
+      EXPECT_NE(message.find(c.error), std::string::npos) << message;
+    }
+  }
+}
+
+}  // namespace
