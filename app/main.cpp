@@ -10,6 +10,7 @@
 #include "app/run_control.h"
 #include "app/window_library.h"
 #include "engine/files.h"
+#include "engine/folder_lock.h"
 #include "scenes/register_scenes.h"
 
 namespace {
@@ -73,6 +74,13 @@ int main(int argc, char** argv) {
   if (const auto refusal = app::CheckDataFolder(dataFolder)) {
     std::cerr << refusal->message << '\n';
     return refusal->exitCode;
+  }
+  // Taken before the log file is opened, which would empty the other game's log.
+  const engine::FolderLock lock(dataFolder);
+  if (!lock.held()) {
+    std::cerr << "furlong: the data folder " << dataFolder.string()
+              << " is in use by another running game\n";
+    return app::kExitRefused;
   }
   const app::AppLog log(dataFolder);
   return Run(parsed.options, dataFolder);

@@ -25,6 +25,7 @@ std::optional<Int> ParseInteger(std::string_view text) {
 std::string SetValue(Options& options, std::string_view flag, std::string_view value) {
   const std::string quoted = Quoted(value);
   if (flag == "--data-dir") {
+    if (value.empty()) return "--data-dir expects a folder, found nothing";
     options.dataDir = std::string(value);
   } else if (flag == "--scene") {
     options.scene = std::string(value);

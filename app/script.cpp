@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/quoted.h"
+#include "app/script_pattern.h"
 
 namespace app {
 namespace {
@@ -106,18 +107,18 @@ std::string ReadArguments(ScriptCommand& command, std::string_view rest) {
       return {};
     }
     case Verb::ExpectText:
-    case Verb::ExpectMatch:
+    case Verb::ExpectMatch: {
       if (first.empty()) return "expected an object name, found nothing";
       command.name = first;
       command.text = afterFirst;
       if (command.verb == Verb::ExpectText) return {};
-      try {
-        command.pattern = std::regex(command.text, std::regex::ECMAScript);
-      } catch (const std::regex_error& error) {
-        return "expected a regular expression, found " + Found(command.text) + " (" + error.what() +
+      auto compiled = CompilePattern(command.text);
+      if (auto* problem = std::get_if<std::string>(&compiled))
+        return "expected a regular expression, found " + Found(command.text) + " (" + *problem +
                ")";
-      }
+      command.pattern = std::move(std::get<std::regex>(compiled));
       return {};
+    }
     case Verb::ExpectPref:
     case Verb::SetPref: {
       if (first.empty()) return "expected a pref key, found nothing";

@@ -1,26 +1,14 @@
 #include "engine/prefs.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/detail/prefs_text.h"
 #include "engine/files.h"
 #include "engine/log.h"
 
 namespace engine {
 namespace {
 
-std::string Serialize(const std::map<std::string, int32_t, std::less<>>& values) {
-  nlohmann::json json = nlohmann::json::object();
-  for (const auto& [key, value] : values) json[key] = value;
-  return json.dump(1) + "\n";
-}
-
-// A damaged store is kept beside the new one for a person to inspect.
-void MoveAside(const std::filesystem::path& file) {
-  std::error_code ec;
-  const auto aside = file.string() + ".unreadable";
-  std::filesystem::rename(file, aside, ec);
-  if (ec) LogError("Cannot move " + file.string() + " aside: " + ec.message());
-}
+// The store holds a few dozen keys; a file far larger than that is not one we wrote.
+constexpr size_t kLargestStore = 1u << 20;
 
 }  // namespace
 
@@ -32,23 +20,33 @@ Prefs::~Prefs() {
   Save();
 }
 
+// A folder in the file's place is left alone: it may hold what someone keeps there.
 void Prefs::Load() {
-  const auto bytes = ReadFileBytes(_file);
-  if (!bytes) return;
-  try {
-    const auto json = nlohmann::json::parse(*bytes);
-    if (!json.is_object()) throw std::runtime_error("not an object");
-    std::map<std::string, int32_t, std::less<>> values;
-    for (const auto& [key, value] : json.items()) {
-      if (!value.is_number_integer()) throw std::runtime_error("'" + key + "' is not an integer");
-      values[key] = value.get<int32_t>();
-    }
-    _values = std::move(values);
-  } catch (const std::exception& error) {
-    LogError("Preferences " + _file.string() + " unreadable (" + error.what() +
-             "); starting from defaults");
-    MoveAside(_file);
+  const std::string name = "Preferences " + _file.string();
+  if (DirectoryExists(_file)) {
+    LogError(name +
+             " is a folder, not a file; starting from defaults, and nothing can be saved "
+             "until it is moved away");
+    return;
   }
+  if (!PathTaken(_file)) return;
+  const auto bytes = ReadFileBytes(_file, kLargestStore);
+  const detail::PrefsText text =
+      bytes ? detail::ReadPrefsText(*bytes)
+            : detail::PrefsText{{}, {}, "it cannot be read or is too large"};
+  if (!text.failure.empty()) {
+    LogError(name + " unreadable (" + text.failure + "); starting from defaults");
+    KeepAside(_file);
+    return;
+  }
+  for (const std::string& dropped : text.droppedKeys) LogError(name + ": " + dropped);
+  _values = text.values;
+}
+
+void Prefs::Reload() {
+  const auto bytes = ReadFileBytes(_file, kLargestStore);
+  _values = bytes ? detail::ReadPrefsText(*bytes).values : detail::PrefValues{};
+  _unsaved = false;
 }
 
 int32_t Prefs::GetInt(std::string_view key, int32_t defaultValue) const {
@@ -83,11 +81,16 @@ void Prefs::Release() {
   if (_holds > 0 && --_holds == 0) Save();
 }
 
-// A write that fails stays pending, so the next one tries again.
-void Prefs::Save() {
-  if (!_unsaved) return;
+// The game goes on from what the disk holds, so a write that fails takes its changes back.
+bool Prefs::Save() {
+  if (!_unsaved) return true;
   if (!_file.parent_path().empty()) CreateDirectories(_file.parent_path());
-  _unsaved = !WriteFileAtomic(_file, Serialize(_values));
+  if (WriteFileAtomic(_file, detail::WritePrefsText(_values))) {
+    _unsaved = false;
+    return true;
+  }
+  Reload();
+  return false;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/detail/lifecycle.h"
+#include "engine/detail/save_failure_panel.h"
 #include "engine/files.h"
 #include "engine/log.h"
 
@@ -55,9 +56,11 @@ class World::TraversalGuard {
 World::World(WorldSettings settings)
     : _dataFolder(std::move(settings.dataFolder)),
       _random(settings.seed),
+      _saves(_dataFolder),
       _prefs(_dataFolder / "prefs.json"),
       _persistent(std::make_unique<Scene>(*this, "DontDestroyOnLoad")) {
   _current = this;
+  _saves.onFailure = [this] { ShowSaveFailure(); };
 }
 
 World::~World() {
@@ -67,6 +70,13 @@ World::~World() {
     if (object && !object->parent()) Lifecycle::DestroyTree(*object);
   _persistent.reset();
   if (_current == this) _current = nullptr;
+}
+
+void World::ShowSaveFailure() {
+  if (_shuttingDown) return;
+  detail::ShowSaveFailurePanel(*_persistent, [this] {
+    if (const Scene* scene = ActiveScene()) LoadScene(scene->name());
+  });
 }
 
 void World::RegisterScene(std::string name, SceneBuilder builder) {

@@ -18,6 +18,7 @@
 #include "engine/prefs.h"
 #include "engine/random.h"
 #include "engine/render.h"
+#include "engine/save_journal.h"
 #include "engine/scene.h"
 #include "engine/virtual_camera.h"
 
@@ -63,6 +64,8 @@ class World {
   Net& net() { return _net; }
   LinkOpener& links() { return _links; }
   Prefs& prefs() { return _prefs; }
+  // Groups the writes of one player action; see SaveScope.
+  SaveJournal& saves() { return _saves; }
   TextureLibrary& textures() { return _textures; }
   const TextureLibrary& textures() const { return _textures; }
   AudioListener& audioListener() { return _audioListener; }
@@ -166,6 +169,8 @@ class World {
   void UnloadAll();
   void FlushDestroyed();
   bool InTraversal() const { return _traversalDepth > 0; }
+  // Tells the player that a save failed; pressing OK reloads the scene from what was saved.
+  void ShowSaveFailure();
 
   static inline World* _current = nullptr;
 
@@ -176,6 +181,8 @@ class World {
   CameraRegistry _cameras;
   Physics _physics;
   Random _random;
+  // Finishes a save cut short before the preferences are read.
+  SaveJournal _saves;
   Prefs _prefs;
   TextureLibrary _textures;
   AudioListener _audioListener;

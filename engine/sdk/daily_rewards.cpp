@@ -9,6 +9,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/save_scope.h"
 
 namespace engine::sdk {
 namespace {
@@ -50,13 +51,6 @@ std::string ClockText(seconds left) {
   return text;
 }
 
-// A damaged file is kept beside the fresh one for a person to inspect.
-void MoveAside(const std::filesystem::path& file) {
-  std::error_code ec;
-  std::filesystem::rename(file, file.string() + ".unreadable", ec);
-  if (ec) LogError("Cannot move " + file.string() + " aside: " + ec.message());
-}
-
 }  // namespace
 
 LocalClock SystemLocalClock() {
@@ -91,7 +85,7 @@ void DailyRewards::Load() {
   } catch (const std::exception& error) {
     LogError("Daily rewards " + _file.string() + " unreadable (" + error.what() +
              "); starting a new calendar");
-    MoveAside(_file);
+    KeepAside(_file);
   }
 }
 
@@ -129,11 +123,12 @@ bool DailyRewards::ClaimPrize() {
     Log("Daily rewards: nothing to claim until the next day");
     return false;
   }
+  // The calendar and the prize the subscribers pay out are saved together.
+  const SaveScope save(world());
   if (_claimedDays >= static_cast<int>(_rewards.size())) _claimedDays = 0;
   const int day = _claimedDays;
   ++_claimedDays;
   _lastClaimDay = std::chrono::floor<days>(clock());
-  // Recorded before anyone is told, so a claim that is cut short is never paid twice.
   Save();
   const auto subscribers = _subscribers;
   for (const auto& [id, handler] : subscribers) handler(day);

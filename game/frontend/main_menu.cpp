@@ -1,6 +1,7 @@
 #include "game/frontend/main_menu.h"
 
 #include "engine/log.h"
+#include "engine/save_scope.h"
 #include "engine/world.h"
 #include "game/frontend/tutorial_pointers.h"
 #include "game/progress/pref_keys.h"
@@ -37,6 +38,7 @@ void MainMenu::ShowTutorialPointer() {
 void MainMenu::PayWelcomeReward() {
   engine::Prefs& prefs = world().prefs();
   if (progress::IsSet(prefs, progress::kGotWelcomeReward)) return;
+  const engine::SaveScope save(world());
   firstPlayTut->SetActive(false);
   goToStableTut->SetActive(false);
   progress::Credit(prefs, kWelcomeReward);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/save_scope.h"
 #include "engine/world.h"
 #include "game/frontend/apply_selected_color.h"
 #include "game/progress/pref_keys.h"
@@ -94,6 +95,7 @@ void PlayerSelection::BuyColor() {
   engine::Prefs& prefs = world().prefs();
   const int32_t price = colorButtons[static_cast<size_t>(_currentSelectedColor)].price;
   if (progress::Balance(prefs) < price) return;
+  const engine::SaveScope save(world());
   for (const ColorButton& entry : colorButtons) SetShown(entry.inUseCheck, false);
   _currentSavedColor = _currentSelectedColor;
   progress::Write(prefs, progress::kCurrentPlayerColor, _currentSavedColor);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/save_scope.h"
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
 #include "game/progress/wallet.h"
@@ -148,6 +149,7 @@ void RaceManager::ShowClaimedReward() {
 void RaceManager::Next() {
   if (_leaving) return;
   _leaving = true;
+  const engine::SaveScope save(world());
   engine::Prefs& prefs = world().prefs();
   progress::Credit(prefs, _currentReward);
   if (!progress::IsSet(prefs, progress::kFirstPlay)) {

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "engine/save_scope.h"
 #include "engine/world.h"
+#include "game/roster/roster_repair.h"
 
 namespace furlong::roster {
 namespace {
@@ -12,10 +14,14 @@ constexpr int kRaceOpponents = 7;
 }  // namespace
 
 // The start-up sequence. The sort loads once more; the market and the studs are generated after
-// it, from the sorted roster.
+// it, from the sorted roster. What an older version left disagreeing is mended on the way, in one
+// save.
 void HorsesDataManager::Start() {
+  const engine::SaveScope save(world());
   GenerateAllHorsesData();
+  RepairIndexAgainstHorseFiles(*this);
   SortHorses();
+  RepairStallCounter(*this, world().prefs());
   GenerateStoreHorses();
   GenerateStudHorses();
 }
@@ -38,9 +44,11 @@ void HorsesDataManager::GenerateRaceHorses() {
     raceHorses.push_back(std::make_shared<HorseData>(generator.RaceHorse()));
 }
 
-void HorsesDataManager::BreedHorses(const HorseData& horseMale, const HorseData& horseFemale) {
-  foals.push_back(std::make_shared<HorseData>(Generator().Foal(horseMale, horseFemale)));
-  AddHorse(*foals.back());
+bool HorsesDataManager::BreedHorses(const HorseData& horseMale, const HorseData& horseFemale) {
+  auto foal = std::make_shared<HorseData>(Generator().Foal(horseMale, horseFemale));
+  if (!AddHorse(*foal)) return false;
+  foals.push_back(std::move(foal));
+  return true;
 }
 
 HorseGenerator HorsesDataManager::Generator() {

@@ -34,8 +34,8 @@ class HorsesDataManager : public engine::Component, public Roster {
   // Appends the 7 opponents of the last started race to raceHorses.
   void GenerateRaceHorses();
   // Creates the foal of the two parents, appends it to foals and adds it to the roster with
-  // its own file. The caller has written the nursing mother and sorts afterwards.
-  void BreedHorses(const HorseData& horseMale, const HorseData& horseFemale);
+  // its own file; false when the roster takes no new horse. The caller sorts afterwards.
+  bool BreedHorses(const HorseData& horseMale, const HorseData& horseFemale);
 
  protected:
   void Start() override;

@@ -45,7 +45,7 @@ const KnownSaveFiles::Known& KnownSaveFiles::Read(const std::filesystem::path& p
     }
   }
   if (!_folders.contains(path.parent_path().string())) NoteFolder(path.parent_path());
-  engine::FileRead read = engine::ReadRegularFile(path);
+  engine::FileRead read = engine::ReadRegularFile(path, kLargestSaveFile);
   return Remember(path, {std::move(read.bytes), read.missing, read.identity});
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace furlong::roster {
+
+// The most ids a list of the index may hold: far beyond any stable, far below what would strain
+// memory when a damaged file lists millions.
+inline constexpr size_t kMostListedIds = 10000;
 
 // The roster's index: which horse ids are owned and the highest id ever given out.
 struct OwnedHorses {

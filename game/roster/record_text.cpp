@@ -1,6 +1,8 @@
 #include "game/roster/record_text.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "game/roster/json_member_reader.h"
 #include "game/roster/json_object_writer.h"
@@ -44,6 +46,23 @@ void ReadMembers(JsonMemberReader& in, OwnedHorses& record) {
   in.Ints("shopHorsesIds", record.shopHorsesIds);
 }
 
+// A horse record has no lists that could grow without bound.
+std::string ListTooLong(const HorseData&) {
+  return {};
+}
+
+std::string ListTooLong(const OwnedHorses& record) {
+  const auto tooLong = [](std::string_view name, const std::vector<int32_t>& ids) {
+    return ids.size() > kMostListedIds
+               ? "member " + std::string(name) + " is not a list of at most " +
+                     std::to_string(kMostListedIds) + " ids"
+               : std::string();
+  };
+  if (std::string failure = tooLong("ownedHorseIds", record.ownedHorseIds); !failure.empty())
+    return failure;
+  return tooLong("shopHorsesIds", record.shopHorsesIds);
+}
+
 // Reads into a copy so that a failing text leaves the record as it was.
 template <typename Record>
 std::string ReadInto(std::string_view text, Record& record) {
@@ -51,6 +70,7 @@ std::string ReadInto(std::string_view text, Record& record) {
   JsonMemberReader reader;
   ReadMembers(reader, updated);
   if (std::string failure = reader.Read(text); !failure.empty()) return failure;
+  if (std::string failure = ListTooLong(updated); !failure.empty()) return failure;
   record = std::move(updated);
   return {};
 }

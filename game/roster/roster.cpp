@@ -1,29 +1,27 @@
 #include "game/roster/roster.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
-#include <system_error>
+#include <vector>
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "game/roster/horse_files.h"
 #include "game/roster/known_save_files.h"
 #include "game/roster/roster_paths.h"
 #include "game/roster/save_file.h"
+#include "game/roster/stored_values.h"
 
 namespace furlong::roster {
 namespace {
 
-// An unreadable index is rewritten from scratch, so its bytes are moved aside rather than lost.
+// An unreadable index is rebuilt, so its bytes are kept aside rather than lost.
 void KeepUnreadableAside(const std::filesystem::path& path) {
-  std::filesystem::path aside = path;
-  aside += ".unreadable";
-  std::error_code error;
-  std::filesystem::rename(path, aside, error);
-  if (error) {
-    engine::LogError("Cannot keep " + path.string() + " aside: " + error.message());
-  } else {
-    engine::LogError(path.string() + " was kept aside as " + aside.string());
-  }
+  if (const auto aside = engine::KeepAside(path))
+    engine::LogError(path.string() + " was kept aside as " + aside->string());
 }
 
 }  // namespace
@@ -41,13 +39,21 @@ void Roster::GenerateAllHorsesData() {
   for (size_t i = 0; i < horses.size(); ++i) LoadHorse(*horses[i], ownedHorses.ownedHorseIds[i]);
 }
 
+// A folder in the index's place is left alone; the roster is rebuilt from the horse files but
+// cannot be saved until someone moves it.
 void Roster::LoadOwnedHorses() {
   const auto folder = OwnedHorsesFolder(_dataFolder);
   if (!engine::DirectoryExists(folder)) engine::CreateDirectories(folder);
   const auto file = OwnedHorsesFile(_dataFolder);
+  if (engine::DirectoryExists(file)) {
+    engine::LogError(file.string() + " is a folder, not a file; the roster is read from the " +
+                     "horse files and cannot be saved until the folder is moved away");
+    RebuildIndexFromHorseFiles();
+    return;
+  }
   if (const KnownSaveFiles::Known& known = _files.Read(file); !known.missing) {
     const std::string failure =
-        known.bytes ? ReadSaveBytes(*known.bytes, ownedHorses) : "it cannot be opened";
+        known.bytes ? ReadSaveBytes(*known.bytes, ownedHorses) : WhyUnreadable(file);
     if (failure.empty()) {
       KeepIndexConsistent();
       return;
@@ -55,7 +61,22 @@ void Roster::LoadOwnedHorses() {
     LogUnreadable(file, failure);
     KeepUnreadableAside(file);
   }
+  RebuildIndexFromHorseFiles();
   _files.WriteRecord(file, ownedHorses, OpenMode::Create);
+}
+
+// Without a readable index the horse files tell which horses are owned; the highest id given out
+// is at least that of every horse file, so no new horse takes the name of an old one.
+void Roster::RebuildIndexFromHorseFiles() {
+  const std::vector<int32_t> fileIds = HorseFileIds(_dataFolder);
+  if (!fileIds.empty())
+    ownedHorses.currentMaxID = std::max(ownedHorses.currentMaxID, fileIds.back());
+  std::vector<int32_t> owned = OwnedHorseFileIds(_dataFolder);
+  if (owned.empty()) return;
+  engine::LogError("OwnedHorses.txt is rebuilt from the " + std::to_string(owned.size()) +
+                   " horse files that say they are owned");
+  ownedHorses.ownedHorsesCount = static_cast<int32_t>(owned.size());
+  ownedHorses.ownedHorseIds = std::move(owned);
 }
 
 // A count that disagrees with the id list would make the load read past the list, and a highest
@@ -96,12 +117,12 @@ void Roster::LoadHorse(HorseData& record, int32_t horseID) {
     return;
   }
   HorseData read;
-  const std::string failure =
-      known.bytes ? ReadSaveBytes(*known.bytes, read) : "it cannot be opened";
+  const std::string failure = known.bytes ? ReadSaveBytes(*known.bytes, read) : WhyUnreadable(file);
   if (!failure.empty()) {
     LogUnreadable(file, failure);
     return;
   }
+  KeepStoredValuesInRange(read, file.filename().string());
   record = read;
   _parsedHorses.insert_or_assign(horseID, ParsedHorse{&known, known.generation, std::move(read)});
 }
@@ -141,15 +162,39 @@ void Roster::SortOwnedHorse(const std::shared_ptr<HorseData>& horse) {
   }
 }
 
-void Roster::AddHorse(HorseData& record) {
+bool Roster::AddHorse(HorseData& record) {
+  const std::optional<int32_t> newId = NewHorseId();
+  if (!newId) {
+    engine::LogError("No new horse can join the roster: every horse id up to " +
+                     std::to_string(std::numeric_limits<int32_t>::max()) + " has been given out");
+    return false;
+  }
+  const int32_t id = *newId;
   record.isOwned = true;
-  const int32_t id = ownedHorses.currentMaxID + 1;
   record.horseID = id;
   ownedHorses.AddNewHorse(id);
   ++ownedHorses.ownedHorsesCount;
   LogOwnedHorsesCount();
   WriteHorseFile(record, OpenMode::Create);
   UpdateOwnedHorsesFile();
+  return true;
+}
+
+// The next id after the highest given out, and past any horse file or folder in the way: a new
+// horse's create-mode write must never replace another horse.
+std::optional<int32_t> Roster::NewHorseId() const {
+  int64_t id = int64_t{ownedHorses.currentMaxID} + 1;
+  if (const std::vector<int32_t> fileIds = HorseFileIds(_dataFolder); !fileIds.empty())
+    id = std::max<int64_t>(id, int64_t{fileIds.back()} + 1);
+  if (id > std::numeric_limits<int32_t>::max()) return std::nullopt;
+  const auto next = static_cast<int32_t>(id);
+  if (next != ownedHorses.currentMaxID + 1) {
+    engine::LogError("Horse files up to id " + std::to_string(next - 1) +
+                     " are in the folder, above currentMaxID " +
+                     std::to_string(ownedHorses.currentMaxID) + "; the new horse gets id " +
+                     std::to_string(next));
+  }
+  return next;
 }
 
 void Roster::UpdatedHorseData(const HorseData& record) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -43,7 +44,8 @@ class Roster {
   // lists are kept; raceHorses is emptied.
   void SortHorses();
   // Makes the record an owned horse with a fresh id and creates its file. Callers sort after.
-  void AddHorse(HorseData& record);
+  // False, with the record untouched, once every 32-bit id has been given out.
+  bool AddHorse(HorseData& record);
   // Writes an owned record over its existing file, then rewrites the owned-horses file.
   void UpdatedHorseData(const HorseData& record);
   // Sells an owned horse: drops its id and file, then reloads and sorts.
@@ -51,8 +53,12 @@ class Roster {
   // Rewrites the owned-horses file when it exists.
   void UpdateOwnedHorsesFile();
 
+  const std::filesystem::path& dataFolder() const { return _dataFolder; }
+
  private:
   void LoadOwnedHorses();
+  void RebuildIndexFromHorseFiles();
+  std::optional<int32_t> NewHorseId() const;
   void KeepIndexConsistent();
   void LoadHorse(HorseData& record, int32_t horseID);
   void WriteHorseFile(const HorseData& record, OpenMode mode);

@@ -1,6 +1,7 @@
 #include "game/roster/save_file.h"
 
 #include <string>
+#include <system_error>
 
 #include "engine/files.h"
 #include "engine/log.h"
@@ -20,9 +21,9 @@ std::string ReadBytes(std::string_view bytes, Record& record) {
 
 template <typename Record>
 bool ReadRecord(const std::filesystem::path& path, Record& record) {
-  const auto bytes = engine::ReadFileBytes(path);
+  const auto bytes = engine::ReadFileBytes(path, kLargestSaveFile);
   if (!bytes) {
-    LogUnreadable(path, "it cannot be opened");
+    LogUnreadable(path, WhyUnreadable(path));
     return false;
   }
   if (const std::string failure = ReadBytes(*bytes, record); !failure.empty()) {
@@ -45,6 +46,14 @@ std::string Bytes(const Record& record, const std::string* overwritten) {
 
 void LogUnreadable(const std::filesystem::path& path, std::string_view reason) {
   engine::LogError(path.string() + " cannot be read: " + std::string(reason));
+}
+
+std::string WhyUnreadable(const std::filesystem::path& path) {
+  if (engine::DirectoryExists(path)) return "it is a folder, not a file";
+  std::error_code error;
+  if (std::filesystem::file_size(path, error) > kLargestSaveFile && !error)
+    return "it is larger than " + std::to_string(kLargestSaveFile) + " bytes";
+  return "it cannot be opened";
 }
 
 std::string ReadSaveBytes(std::string_view bytes, HorseData& record) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,8 +28,15 @@ std::string ReadSaveBytes(std::string_view bytes, OwnedHorses& record);
 std::string SaveFileBytes(const HorseData& record, const std::string* overwritten);
 std::string SaveFileBytes(const OwnedHorses& record, const std::string* overwritten);
 
+// A horse text is about 450 bytes and an index of the most ids it may list about 110 KB; a save
+// file far larger is refused unread.
+inline constexpr size_t kLargestSaveFile = 1u << 20;
+
 // The error line of a save file that cannot be read, naming the file and why.
 void LogUnreadable(const std::filesystem::path& path, std::string_view reason);
+// Why a save file's bytes could not be had: a folder in its place, a file larger than
+// kLargestSaveFile, or one that cannot be opened.
+std::string WhyUnreadable(const std::filesystem::path& path);
 
 // Reads the record from the file's first message. A file without a readable message logs an
 // error naming the file and why, and returns false with the record untouched.

@@ -154,7 +154,7 @@ class HorseStable : public ScreenController,
   void StartBreeding();
   void BreedWithOwnStallion(const roster::HorseData& stallion, roster::HorseData& mare);
   void BreedWithStud(const roster::HorseData& stud, roster::HorseData& mare);
-  void BreedPair(const roster::HorseData& stallion, roster::HorseData& mare);
+  bool BreedPair(const roster::HorseData& stallion, roster::HorseData& mare);
   void PlayBreedingCutscene(const roster::HorseData& stud, const roster::HorseData& mare);
   void BreedingHorsesBack();
   roster::HorseList Stallions() const;

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/save_scope.h"
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
 #include "game/progress/wallet.h"
@@ -19,6 +20,7 @@ void HorseStable::StartBreeding() {
     engine::LogError("HorseStable: breeding needs a stallion and a mare in view");
     return;
   }
+  const engine::SaveScope save(world());
   if (_selectingStud) {
     BreedWithStud(*stallion, *mare);
   } else {
@@ -27,8 +29,7 @@ void HorseStable::StartBreeding() {
 }
 
 void HorseStable::BreedWithOwnStallion(const roster::HorseData& stallion, roster::HorseData& mare) {
-  BreedPair(stallion, mare);
-  Analytics("Breeding Success");
+  if (BreedPair(stallion, mare)) Analytics("Breeding Success");
 }
 
 // The fee needs more coins than it costs: a balance equal to it is refused. The refusal shows
@@ -40,7 +41,7 @@ void HorseStable::BreedWithStud(const roster::HorseData& stud, roster::HorseData
     SetShown(lowCashPanel, true);
     return;
   }
-  BreedPair(stud, mare);
+  if (!BreedPair(stud, mare)) return;
   AddCoins(-stud.price);
   SetShown(startBreedingButton, false);
   PlayBreedingCutscene(stud, mare);
@@ -49,14 +50,16 @@ void HorseStable::BreedWithStud(const roster::HorseData& stud, roster::HorseData
     progress::SetFlag(prefs, progress::kFirstBreeding);
 }
 
-// The new foal is the newest owned horse, so it is the last of the sorted foal list.
-void HorseStable::BreedPair(const roster::HorseData& stallion, roster::HorseData& mare) {
+// The new foal is the newest owned horse, so it is the last of the sorted foal list. A roster
+// that takes no new horse leaves the mare as she was.
+bool HorseStable::BreedPair(const roster::HorseData& stallion, roster::HorseData& mare) {
+  if (!_horsesDataManager->BreedHorses(stallion, mare)) return false;
   mare.isNursing = true;
   _horsesDataManager->UpdatedHorseData(mare);
-  _horsesDataManager->BreedHorses(stallion, mare);
   _horsesDataManager->SortHorses();
   _currentFoalInView = static_cast<int32_t>(_horsesDataManager->foals.size()) - 1;
   GoToFoal();
+  return true;
 }
 
 void HorseStable::PlayBreedingCutscene(const roster::HorseData& stud,

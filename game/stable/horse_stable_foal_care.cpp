@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/save_scope.h"
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
 #include "game/progress/wallet.h"
@@ -13,6 +14,7 @@ namespace furlong::stable {
 // The new adult takes a stall, so it needs a free one and the foal's price; cash equal to the
 // price is enough. The upgrade view opens on the new adult with the new-horse cut-scene.
 void HorseStable::MatureFoal() {
+  const engine::SaveScope save(world());
   if (!CheckStableSlots()) {
     SetShown(noFreeStableSlotsPanel, true);
     engine::Log("no free slots");
@@ -49,6 +51,7 @@ void HorseStable::SellFoal() {
 void HorseStable::ConfirmSellFoal() {
   const auto horse = EntryInView(Foals(), _currentFoalInView);
   if (!horse) return;
+  const engine::SaveScope save(world());
   AddCoins(horse->price / 2);
   horse->isOwned = false;
   EndNursingOfMother(*horse);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/save_scope.h"
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
 #include "game/progress/wallet.h"
@@ -86,6 +87,7 @@ void HorseStable::MarketHorsePrev() {
 void HorseStable::PurchaseHorse() {
   const auto horse = MarketHorseAt(_currentMarketHorseInView);
   if (!horse || !_horsesDataManager) return;
+  const engine::SaveScope save(world());
   engine::Prefs& prefs = world().prefs();
   progress::SetFlag(prefs, progress::kFirstHorsePurchase);
   if (!CheckStableSlots()) {
@@ -102,12 +104,12 @@ void HorseStable::PurchaseHorse() {
       Analytics("Horse Purchase Fail Low Cash");
       return;
     }
-    _horsesDataManager->AddHorse(*horse);
+    if (!_horsesDataManager->AddHorse(*horse)) return;
     std::erase(store, horse);
     AddCoins(-horse->price);
   } else {
+    if (!_horsesDataManager->AddHorse(*horse)) return;
     progress::SetFlag(prefs, progress::kFirstHorse);
-    _horsesDataManager->AddHorse(*horse);
     std::erase(store, horse);
   }
   _horsesInMarketCount = static_cast<int32_t>(store.size());

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/save_scope.h"
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
 #include "game/stable/horse_stable.h"
@@ -16,6 +17,7 @@ void HorseStable::SellHorse() {
 void HorseStable::ConfirmSellHorse() {
   const auto horse = UpgradeHorse();
   if (!horse || !_horsesDataManager) return;
+  const engine::SaveScope save(world());
   AddCoins(_currentHorseSellingPrice);
   _horsesDataManager->RemoveHorse(*horse);
   engine::Prefs& prefs = world().prefs();

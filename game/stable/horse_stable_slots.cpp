@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/save_scope.h"
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
 #include "game/progress/wallet.h"
@@ -61,6 +62,7 @@ bool HorseStable::CheckStableSlots() {
 // The tutorial flags are written first, whether or not the unlock succeeds. A refusal shows the
 // low-cash panel, as every other refused purchase in the stable does.
 void HorseStable::UnlockSlot(int32_t index) {
+  const engine::SaveScope save(world());
   engine::Prefs& prefs = world().prefs();
   if (!progress::IsSet(prefs, progress::kFirstSlotUnlock)) {
     progress::SetFlag(prefs, progress::kFirstSlotUnlock);

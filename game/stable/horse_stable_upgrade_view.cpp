@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/save_scope.h"
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
 #include "game/progress/wallet.h"
@@ -104,6 +105,7 @@ void HorseStable::RequestUpgrade(Skill skill) {
 void HorseStable::SaveUpgraded(Skill skill) {
   const auto horse = UpgradeHorse();
   if (!horse || !_horsesDataManager) return;
+  const engine::SaveScope save(world());
   const SkillTexts& texts = TextsOf(skill);
   const int32_t cost = CostOf(skill);
   (*horse).*texts.field += 1.0f;

@@ -48,8 +48,12 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{"frames_with_tail",
                     {"--frames", "5s"},
                     "--frames expects a count of frames, found '5s'"},
+        OptionsCase{"flag_without_value_form", {"--headless=1"}, "unknown argument '--headless=1'"},
         OptionsCase{
-            "flag_without_value_form", {"--headless=1"}, "unknown argument '--headless=1'"}),
+            "empty_data_dir", {"--data-dir", ""}, "--data-dir expects a folder, found nothing"},
+        OptionsCase{"empty_data_dir_equals_form",
+                    {"--data-dir="},
+                    "--data-dir expects a folder, found nothing"}),
     [](const testing::TestParamInfo<OptionsCase>& info) { return info.param.name; });
 
 TEST(Options, ValuesLandInTheirFieldsInBothForms) {

@@ -3,54 +3,22 @@
 #include <string>
 #include <utility>
 
+#include "engine/detail/panel_parts.h"
+
 namespace engine::sdk::detail {
 namespace {
+
+using engine::detail::At;
+using engine::detail::Backdrop;
+using engine::detail::Fill;
+using engine::detail::MakeButton;
+using engine::detail::Text;
 
 constexpr Color kScreen{0.05f, 0.06f, 0.09f, 0.96f};
 constexpr Color kCreative{0.2f, 0.45f, 0.85f, 1};
 constexpr Color kViewBackground{0.12f, 0.14f, 0.2f, 1};
 constexpr Color kBrightText{0.96f, 0.96f, 0.98f, 1};
 constexpr Color kFaintText{0.7f, 0.72f, 0.78f, 1};
-
-RectLayout Fill() {
-  return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
-}
-
-RectLayout At(float anchorX, float anchorY, float x, float y, float width, float height) {
-  return {{anchorX, anchorY}, {anchorX, anchorY}, {anchorX, anchorY}, {x, y}, {width, height}};
-}
-
-GameObject& Node(Scene& scene, GameObject* parent, std::string name, RectLayout layout) {
-  auto& object = scene.CreateObject(std::move(name), parent);
-  object.AddComponent<UiRect>().layout = layout;
-  return object;
-}
-
-GameObject& Backdrop(Scene& scene, std::string name, RectLayout layout, Color color) {
-  auto& object = Node(scene, nullptr, std::move(name), layout);
-  auto& image = object.AddComponent<Image>();
-  image.color = color;
-  image.raycastTarget = true;
-  object.SetActive(false);
-  return object;
-}
-
-Label& Text(Scene& scene, GameObject& parent, std::string name, RectLayout layout, std::string text,
-            float fontSize, Color color) {
-  auto& label = Node(scene, &parent, std::move(name), layout).AddComponent<Label>();
-  label.text = std::move(text);
-  label.fontSize = fontSize;
-  label.color = color;
-  return label;
-}
-
-Button& MakeButton(Scene& scene, GameObject& parent, std::string name, RectLayout layout,
-                   std::string caption, Color color) {
-  auto& button = Node(scene, &parent, std::move(name), layout).AddComponent<Button>();
-  button.caption = std::move(caption);
-  button.colors.normal = color;
-  return button;
-}
 
 Vec2 ViewSize(AdFormat format) {
   return format == AdFormat::MRec ? Vec2{300, 250} : Vec2{728, 90};

@@ -95,11 +95,6 @@ NotificationState StateOf(const Json& json) {
   return state;
 }
 
-void MoveAside(const std::filesystem::path& file) {
-  std::error_code ignored;
-  std::filesystem::rename(file, file.string() + ".unreadable", ignored);
-}
-
 }  // namespace
 
 NotificationState ReadNotificationFile(const std::filesystem::path& file) {
@@ -112,7 +107,7 @@ NotificationState ReadNotificationFile(const std::filesystem::path& file) {
   }
   LogError("Notifications: " + file.string() +
            " cannot be read; starting without notifications and keeping it as .unreadable");
-  MoveAside(file);
+  KeepAside(file);
   return {};
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <regex>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace app {
+
+// Compiles an expect-match pattern (ECMAScript). The standard library compiles nested groups by
+// recursion and copies a group once per repetition, so patterns nested too deeply or repeated
+// into too many states are refused before it sees them. Either the compiled pattern or what is
+// wrong with it.
+std::variant<std::regex, std::string> CompilePattern(std::string_view pattern);
+
+}  // namespace app
