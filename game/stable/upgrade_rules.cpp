@@ -1,11 +1,20 @@
 #include "game/stable/upgrade_rules.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "game/roster/generation_tables.h"
 
 namespace furlong::stable {
 namespace {
+
+using Limits = std::numeric_limits<int32_t>;
+
+int32_t Clamped(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, Limits::min(), Limits::max()));
+}
 
 constexpr std::array<SkillTexts, 5> kSkillTexts{{
     {&roster::HorseData::maxSpeed, "Upgrade Speed For", "Speed Up clicked", "Speed Up Success"},
@@ -21,15 +30,17 @@ constexpr std::array<SkillTexts, 5> kSkillTexts{{
 }  // namespace
 
 int32_t GetPrice(int32_t levels) {
-  return levels * 100 + 100;
+  return Clamped(int64_t{levels} * 100 + 100);
 }
 
 int32_t TruncatedSkill(float value) {
-  return static_cast<int32_t>(value);
+  if (std::isnan(value)) return 0;
+  const double truncated = std::trunc(static_cast<double>(value));
+  return static_cast<int32_t>(std::clamp<double>(truncated, Limits::min(), Limits::max()));
 }
 
 int32_t SellingPrice(const std::array<int32_t, 5>& upgradeCosts) {
-  return std::accumulate(upgradeCosts.begin(), upgradeCosts.end(), 0) / 2;
+  return Clamped(std::accumulate(upgradeCosts.begin(), upgradeCosts.end(), int64_t{0}) / 2);
 }
 
 bool IsAtLevelCap(const roster::HorseData& horse) {

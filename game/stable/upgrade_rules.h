@@ -9,8 +9,10 @@
 namespace furlong::stable {
 
 // Coins for one upgrade of a skill whose truncated value is `levels`: 100 per point, plus 100.
+// Prices are worked out in 64 bits and end at the 32-bit range instead of wrapping.
 int32_t GetPrice(int32_t levels);
-// A skill as the prices and caps count it: its value truncated to an integer.
+// A skill as the prices and caps count it: its value truncated to an integer, within the 32-bit
+// range.
 int32_t TruncatedSkill(float value);
 // Half the sum of the five upgrade costs, rounded down.
 int32_t SellingPrice(const std::array<int32_t, 5>& upgradeCosts);

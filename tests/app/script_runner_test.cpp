@@ -151,6 +151,18 @@ INSTANTIATE_TEST_SUITE_P(
             "script line 1: expected 'countLabel' to match /^Clicks: [1-9]/, found 'Clicks: 0'"},
         CommandCase{"expect_match_bad_pattern", "expect-match countLabel (Clicks",
                     "script line 1: expected a regular expression, found '(Clicks'"},
+        CommandCase{"expect_match_nested_too_deep",
+                    "expect-match countLabel "
+                    "((((((((((((((((((((((((((((((((((a))))))))))))))))))))))))))))))))))",
+                    "script line 1: expected a regular expression, found "
+                    "'((((((((((((((((((((((((((((((((((a))))))))))))))))))))))))))))))))))' "
+                    "(its groups nest more than 32 deep)"},
+        CommandCase{"expect_match_too_many_states", "expect-match countLabel ((a{100}){100}){100}",
+                    "script line 1: expected a regular expression, found '((a{100}){100}){100}' "
+                    "(it repeats into too many states)"},
+        CommandCase{"bad_bytes_are_escaped", "jum\x1b[2Jp countButton",
+                    "script line 1: expected a command such as wait, click or expect-text, found "
+                    "'jum\\x1b[2Jp'"},
         CommandCase{"expect_pref_after_the_game_writes_it",
                     "click countButton\nclick saveButton\nexpect-pref demoClicks 1"},
         CommandCase{"expect_pref_never_stored", "expect-pref demoClicks 3",

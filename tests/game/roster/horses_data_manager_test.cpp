@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/files.h"
+#include "engine/log.h"
 #include "engine/world.h"
 #include "game/progress/pref_keys.h"
 #include "game/roster/generation_tables.h"
@@ -56,6 +57,49 @@ TEST_F(HorsesDataManagerTest, SceneStartLoadsAndSortsTheOwnedHorses) {
   EXPECT_EQ(manager.maleHorseCanBreed.front()->horseID, 1);
   ASSERT_EQ(manager.foals.size(), 1u);
   EXPECT_EQ(manager.foals.front()->horseID, 2);
+}
+
+// What an older version could leave when a run was cut short between the files of one action:
+// a sold horse's id without its file, a bought horse's file without its id, and a stall counter
+// that no longer matches the stable.
+TEST_F(HorsesDataManagerTest, SceneStartMendsWhatTheSaveFilesAndKeysDisagreeOn) {
+  Roster earlierVisit(folder.Path());
+  earlierVisit.SortHorses();
+  for (int i = 0; i < 4; ++i) {
+    HorseData adult;
+    adult.isAdult = true;
+    earlierVisit.AddHorse(adult);
+  }
+  OwnedHorses index = earlierVisit.ownedHorses;
+  index.ownedHorseIds = {1, 2, 3, 3};
+  index.ownedHorsesCount = 4;
+  WriteSaveFile(OwnedHorsesFile(folder.Path()), index, OpenMode::Create);
+  ASSERT_TRUE(engine::DeleteFile(HorseFile(folder.Path(), 2)));
+  progress::Write(world.prefs(), progress::kStableSlotsConsumed, 5);
+  engine::LogCapture log;
+  HorsesDataManager& manager = AddManager("HorsesDataManager");
+
+  world.Frame(0.02);
+
+  for (const char* line :
+       {"OwnedHorses.txt lists horse 3 twice; the second entry is dropped",
+        "Horse2.txt does not exist; horse 2 is dropped from OwnedHorses.txt",
+        "Horse4.txt says the horse is owned but OwnedHorses.txt does not list it; it is listed "
+        "again",
+        "stableSlotsConsumed is 5 but 3 horses stand in the stable; set to 3"})
+    EXPECT_TRUE(log.Contains(line, engine::LogLevel::Error)) << line;
+  EXPECT_EQ(manager.horsesInStable.size(), 3u);
+  OwnedHorses stored;
+  ASSERT_TRUE(ReadSaveFile(OwnedHorsesFile(folder.Path()), stored));
+  EXPECT_EQ(stored.ownedHorseIds, (std::vector<int32_t>{1, 3, 4}));
+  EXPECT_EQ(stored.ownedHorsesCount, 3);
+  EXPECT_EQ(progress::Read(engine::Prefs(world.prefs().file()), progress::kStableSlotsConsumed), 3);
+
+  log.Clear();
+  AddManager("NextScenesManager");
+  world.Frame(0.02);
+  EXPECT_FALSE(log.ContainsFragment("OwnedHorses.txt")) << "nothing is left to mend";
+  EXPECT_FALSE(log.ContainsFragment("stableSlotsConsumed"));
 }
 
 TEST_F(HorsesDataManagerTest, SceneStartDrawsTheMarketAndTheStudsWithoutOwningThem) {

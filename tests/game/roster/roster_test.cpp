@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "game/roster/horse_files.h"
 #include "game/roster/record_text.h"
 #include "game/roster/roster_paths.h"
 #include "game/roster/save_file.h"
@@ -278,6 +280,158 @@ TEST_F(RosterTest, AHighestIdBelowAnOwnedIdIsRaisedSoNoIdIsTakenTwice) {
                            engine::LogLevel::Error));
   EXPECT_EQ(bought.horseID, 3);
   EXPECT_EQ(Names(roster.horsesInStable), (NameList{"First", "Second", "Third"}));
+}
+
+// What a broken or lost index did before: the next purchase's create-mode write replaced the
+// first horse. Now the index comes back from the horse files that say they are owned.
+TEST_F(RosterTest, AnUnreadableOrLostIndexIsRebuiltFromTheOwnedHorseFiles) {
+  std::string manyIds = "[";
+  for (int i = 1; i <= 10001; ++i) manyIds += std::to_string(i) + (i < 10001 ? "," : "]");
+  struct Case {
+    const char* name;
+    std::string bytes;  // empty: no index at all
+    const char* why;
+  };
+  const Case cases[] = {
+      {"wrong-typed member",
+       EncodeSaveMessage(R"({"ownedHorsesCount":2,"ownedHorseIds":[1,2],)"
+                         R"("currentMaxID":2,"shopHorses":1.5})"),
+       "member shopHorses is not a 32-bit integer"},
+      {"cut off",
+       EncodeSaveMessage(R"({"ownedHorsesCount":2,"ownedHorseIds":[1,2],"cur)").substr(0, 40),
+       "it is cut off"},
+      {"millions of ids",
+       EncodeSaveMessage(R"({"ownedHorsesCount":2,"ownedHorseIds":)" + manyIds + "}"),
+       "member ownedHorseIds is not a list of at most 10000 ids"},
+      {"deleted", "", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TempFolder caseFolder;
+    Roster first(caseFolder.Path());
+    first.SortHorses();
+    HorseData champion = Horse("Old Champion");
+    champion.level = 7;
+    HorseData sold = Horse("Sold Long Ago");
+    HorseData second = Horse("Second");
+    first.AddHorse(champion);
+    first.AddHorse(sold);
+    first.AddHorse(second);
+    first.SortHorses();
+    first.RemoveHorse(*first.horsesInStable[1]);
+    const auto caseIndex = OwnedHorsesFile(caseFolder.Path());
+    std::filesystem::remove(caseIndex);
+    if (!c.bytes.empty()) {
+      ASSERT_TRUE(engine::WriteFileAtomic(caseIndex, c.bytes));
+    }
+    engine::LogCapture log;
+
+    Roster restarted(caseFolder.Path());
+    restarted.SortHorses();
+
+    if (c.why) {
+      EXPECT_TRUE(
+          log.Contains(caseIndex.string() + " cannot be read: " + c.why, engine::LogLevel::Error));
+    }
+    EXPECT_TRUE(
+        log.Contains("OwnedHorses.txt is rebuilt from the 2 horse files that say they are owned",
+                     engine::LogLevel::Error));
+    EXPECT_EQ(Names(restarted.horsesInStable), (NameList{"Old Champion", "Second"}));
+    EXPECT_EQ(restarted.ownedHorses.ownedHorseIds, (std::vector<int32_t>{1, 3}));
+    HorseData bought = Horse("Newcomer");
+    ASSERT_TRUE(restarted.AddHorse(bought));
+    EXPECT_EQ(bought.horseID, 4);
+    HorseData first1;
+    ASSERT_TRUE(ReadSaveFile(HorseFile(caseFolder.Path(), 1), first1));
+    EXPECT_EQ(first1.horseName, "Old Champion");
+    EXPECT_EQ(first1.level, 7);
+  }
+}
+
+TEST_F(RosterTest, IndexesKeptAsideNeverReplaceOneAnother) {
+  const auto index = OwnedHorsesFile(folder.Path());
+  ASSERT_TRUE(engine::CreateDirectories(index.parent_path()));
+  for (const char* damaged : {"first damage", "second damage"}) {
+    ASSERT_TRUE(engine::WriteFileAtomic(index, damaged));
+    roster.SortHorses();
+  }
+  EXPECT_EQ(engine::ReadFileBytes(index.string() + ".unreadable"), "first damage");
+  EXPECT_EQ(engine::ReadFileBytes(index.string() + ".unreadable.1"), "second damage");
+}
+
+TEST_F(RosterTest, ANewIdGoesAboveEveryHorseFileInTheFolderAndNeverReplacesOne) {
+  Own({Horse("First")});
+  const auto stray = HorseFile(folder.Path(), 7);
+  ASSERT_TRUE(engine::WriteFileAtomic(stray, "a horse file the index forgot"));
+  engine::LogCapture log;
+  HorseData bought = Horse("Second");
+
+  ASSERT_TRUE(roster.AddHorse(bought));
+
+  EXPECT_EQ(bought.horseID, 8);
+  EXPECT_EQ(roster.ownedHorses.currentMaxID, 8);
+  EXPECT_EQ(engine::ReadFileBytes(stray), "a horse file the index forgot");
+  EXPECT_TRUE(
+      log.Contains("Horse files up to id 7 are in the folder, above currentMaxID 1; the "
+                   "new horse gets id 8",
+                   engine::LogLevel::Error));
+}
+
+TEST_F(RosterTest, AtTheTopOfThe32BitRangeANewHorseIsRefusedInsteadOfWrapping) {
+  Own({Horse("First")});
+  roster.ownedHorses.currentMaxID = std::numeric_limits<int32_t>::max();
+  roster.UpdateOwnedHorsesFile();
+  const OwnedHorses before = StoredIndex();
+  engine::LogCapture log;
+  HorseData refused = Horse("One Too Many");
+
+  EXPECT_FALSE(roster.AddHorse(refused));
+
+  EXPECT_TRUE(
+      log.Contains("No new horse can join the roster: every horse id up to 2147483647 "
+                   "has been given out",
+                   engine::LogLevel::Error));
+  EXPECT_FALSE(refused.isOwned);
+  EXPECT_EQ(refused.horseID, 0);
+  EXPECT_EQ(StoredIndex(), before);
+  EXPECT_EQ(HorseFileIds(folder.Path()), std::vector<int32_t>{1});
+}
+
+TEST_F(RosterTest, StoredSkillsAndPricesOutsideTheirRangeAreBroughtIntoIt) {
+  HorseData horse = Horse("Tampered");
+  horse.maxSpeed = 3e7f;
+  horse.jumpForce = -4;
+  horse.acceleration = 12;
+  horse.price = -5;
+  Own({horse});
+  engine::LogCapture log;
+
+  roster.SortHorses();
+
+  const HorseData& loaded = *roster.horsesInStable.at(0);
+  EXPECT_EQ(loaded.maxSpeed, kMaxSkill);
+  EXPECT_EQ(loaded.jumpForce, 0);
+  EXPECT_EQ(loaded.acceleration, 12);
+  EXPECT_EQ(loaded.price, 0);
+  for (const char* line : {"Horse1.txt: maxSpeed 30000000 is out of range; read as 50",
+                           "Horse1.txt: jumpForce -4 is out of range; read as 0",
+                           "Horse1.txt: price -5 is out of range; read as 0"})
+    EXPECT_TRUE(log.Contains(line, engine::LogLevel::Error)) << line;
+}
+
+TEST_F(RosterTest, AFolderInPlaceOfTheIndexIsLeftAloneAndTheHorsesStillLoad) {
+  Own({Horse("First"), Horse("Second")});
+  const auto index = OwnedHorsesFile(folder.Path());
+  std::filesystem::remove(index);
+  std::filesystem::create_directories(index / "kept");
+  engine::LogCapture log;
+
+  Roster restarted(folder.Path());
+  restarted.SortHorses();
+
+  EXPECT_TRUE(log.ContainsFragment(index.string() + " is a folder, not a file"));
+  EXPECT_EQ(Names(restarted.horsesInStable), (NameList{"First", "Second"}));
+  EXPECT_TRUE(engine::DirectoryExists(index / "kept"));
 }
 
 }  // namespace

@@ -148,5 +148,23 @@ TEST_F(SaveFileTest, UnreadableFileLogsWhichFileAndWhyAndLeavesTheRecord) {
   }
 }
 
+TEST_F(SaveFileTest, AFolderOrAnOversizedFileInPlaceOfASaveFileIsNamedAsSuch) {
+  const auto folderInPlace = File("Horse4.txt");
+  std::filesystem::create_directories(folderInPlace);
+  const auto oversized = File("Horse5.txt");
+  ASSERT_TRUE(engine::WriteFileAtomic(oversized, EncodeSaveMessage(std::string(2 << 20, ' '))));
+  engine::LogCapture log;
+  HorseData record;
+
+  EXPECT_FALSE(ReadSaveFile(folderInPlace, record));
+  EXPECT_FALSE(ReadSaveFile(oversized, record));
+
+  EXPECT_TRUE(log.Contains(folderInPlace.string() + " cannot be read: it is a folder, not a file",
+                           engine::LogLevel::Error));
+  EXPECT_TRUE(log.Contains(oversized.string() + " cannot be read: it is larger than 1048576 bytes",
+                           engine::LogLevel::Error));
+  EXPECT_TRUE(std::filesystem::is_directory(folderInPlace));
+}
+
 }  // namespace
 }  // namespace furlong::roster

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,6 +122,15 @@ TEST(UpgradeRules, CostsAndSellingPriceOfTheExampleHorse) {
   EXPECT_EQ(SellingPrice(costs), 1900);
   EXPECT_EQ(GetPrice(TruncatedSkill(12.9f)), 1300);
   EXPECT_EQ(SellingPrice({100, 100, 100, 100, 101}), 250) << "halved, rounded down";
+}
+
+// A skill of 3e7 from a tampered file once priced its upgrade at -1294967196.
+TEST(UpgradeRules, PricesOfHugeSkillsStopAtThe32BitRangeInsteadOfWrapping) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(GetPrice(TruncatedSkill(3e7f)), kMax);
+  EXPECT_EQ(TruncatedSkill(3e12f), kMax);
+  EXPECT_EQ(TruncatedSkill(-3e12f), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(SellingPrice({kMax, kMax, kMax, kMax, kMax}), kMax);
 }
 
 TEST(UpgradeRules, LevelCapByClass) {

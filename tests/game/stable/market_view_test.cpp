@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "game/progress/pref_keys.h"
@@ -207,6 +208,42 @@ TEST_F(MarketViewTest, ANewHorseOpensEvenWhenTheCounterDisagreesWithTheList) {
 
   EXPECT_EQ(Text("upgradeHorseNameText"), name);
   EXPECT_TRUE(Shown("outDoorsUpgradeHorse"));
+}
+
+// A full disk once lost the purchase in the log only. Now the action is undone everywhere and the
+// player is told; OK builds the stable again from what the disk holds.
+TEST_F(MarketViewTest, APurchaseThatCannotBeSavedIsUndoneAndThePlayerIsTold) {
+  OpenWithAFreeSlot(50000);
+  const roster::OwnedHorses indexBefore = [&] {
+    roster::OwnedHorses index;
+    EXPECT_TRUE(roster::ReadSaveFile(roster::OwnedHorsesFile(folder.Path()), index));
+    return index;
+  }();
+  // A folder where the journal goes makes every save of more than one file fail, as a full disk
+  // does.
+  std::filesystem::create_directories(folder.Path() / "saves.journal");
+  Click("horseMarketButton");
+
+  Click("purchaseHorseButton");
+
+  engine::GameObject* panel = world.FindObject("saveFailedPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(Pref(kCash), 50000);
+  EXPECT_EQ(Pref(kStableSlotsConsumed), 1);
+  EXPECT_FALSE(std::filesystem::exists(roster::HorseFile(folder.Path(), 2)));
+  roster::OwnedHorses indexAfter;
+  ASSERT_TRUE(roster::ReadSaveFile(roster::OwnedHorsesFile(folder.Path()), indexAfter));
+  EXPECT_EQ(indexAfter, indexBefore);
+
+  std::filesystem::remove(folder.Path() / "saves.journal");
+  auto* ok = world.FindObject("saveFailedOkButton")->GetComponent<engine::Button>();
+  ASSERT_EQ(pointer.Click(*ok), engine::ClickOutcome::Clicked);
+  Seconds(1);
+  EXPECT_FALSE(panel->activeInHierarchy());
+  manager = roster::HorsesDataManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_EQ(manager->horsesInStable.size(), 1u);
+  EXPECT_EQ(manager->horsesInStable[0]->horseName, "Ada Brook");
 }
 
 }  // namespace
