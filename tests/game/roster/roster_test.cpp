@@ -409,7 +409,7 @@ TEST_F(RosterTest, StoredSkillsAndPricesOutsideTheirRangeAreBroughtIntoIt) {
   roster.SortHorses();
 
   const HorseData& loaded = *roster.horsesInStable.at(0);
-  EXPECT_EQ(loaded.maxSpeed, kMaxSkill);
+  EXPECT_EQ(loaded.maxSpeed, kSkillMax);
   EXPECT_EQ(loaded.jumpForce, 0);
   EXPECT_EQ(loaded.acceleration, 12);
   EXPECT_EQ(loaded.price, 0);
