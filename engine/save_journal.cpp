@@ -155,6 +155,12 @@ void SaveJournal::Recover() {
   const fs::path file = JournalFile();
   std::error_code ec;
   if (!fs::exists(fs::symlink_status(file, ec))) return;
+  if (DirectoryExists(file)) {
+    LogError(file.string() +
+             " is a folder, not a file; saves of more than one file fail until it "
+             "is moved away");
+    return;
+  }
   const auto bytes = detail::ReadFromDisk(file, kLargestJournal).bytes;
   const auto entries = bytes ? detail::DecodeJournal(*bytes) : std::nullopt;
   if (!entries) {

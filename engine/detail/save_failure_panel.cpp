@@ -7,7 +7,7 @@
 namespace engine::detail {
 namespace {
 
-constexpr Color kScreen{0.05f, 0.06f, 0.09f, 0.94f};
+constexpr Color kScreen{0.05f, 0.06f, 0.09f, 1};
 constexpr Color kLightText{0.96f, 0.96f, 0.98f, 1};
 constexpr Color kOkButton{0.93f, 0.93f, 0.93f, 1};
 
