@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/byte_cursor.h"
+
 namespace engine::detail {
 namespace {
 
@@ -23,50 +25,18 @@ uint64_t Checksum(std::string_view bytes) {
   return hash;
 }
 
-template <typename Number>
-void AppendInt(std::string& out, Number value) {
-  for (size_t i = 0; i < sizeof(Number); ++i) out.push_back(static_cast<char>(value >> (8 * i)));
-}
-
-class Reader {
- public:
-  explicit Reader(std::string_view bytes) : _bytes(bytes) {}
-
-  template <typename Number>
-  bool Int(Number& value) {
-    if (_bytes.size() < sizeof(Number)) return false;
-    value = 0;
-    for (size_t i = 0; i < sizeof(Number); ++i)
-      value |= static_cast<Number>(static_cast<Number>(static_cast<uint8_t>(_bytes[i])) << (8 * i));
-    _bytes.remove_prefix(sizeof(Number));
-    return true;
-  }
-
-  bool Bytes(uint64_t count, std::string_view& value) {
-    if (_bytes.size() < count) return false;
-    value = _bytes.substr(0, count);
-    _bytes.remove_prefix(count);
-    return true;
-  }
-
-  bool empty() const { return _bytes.empty(); }
-
- private:
-  std::string_view _bytes;
-};
-
-std::optional<JournalEntry> ReadEntry(Reader& in) {
+std::optional<JournalEntry> ReadEntry(ByteCursor& in) {
   uint8_t kind = 0;
   uint32_t pathLength = 0;
   std::string_view path;
-  if (!in.Int(kind) || !in.Int(pathLength) || pathLength > kLongestPath ||
+  if (!in.Read(kind) || !in.Read(pathLength) || pathLength > kLongestPath ||
       !in.Bytes(pathLength, path) || !IsPathInsideFolder(path))
     return std::nullopt;
   JournalEntry entry{std::string(path), std::nullopt};
   if (kind == kDelete) return entry;
   uint64_t length = 0;
   std::string_view bytes;
-  if (kind != kWrite || !in.Int(length) || !in.Bytes(length, bytes)) return std::nullopt;
+  if (kind != kWrite || !in.Read(length) || !in.Bytes(length, bytes)) return std::nullopt;
   entry.bytes = std::string(bytes);
   return entry;
 }
@@ -87,17 +57,17 @@ bool IsPathInsideFolder(std::string_view path) {
 
 std::string EncodeJournal(const std::vector<JournalEntry>& entries) {
   std::string out(kMagic);
-  AppendInt(out, kVersion);
-  AppendInt(out, static_cast<uint32_t>(entries.size()));
+  AppendLittleEndian(out, kVersion);
+  AppendLittleEndian(out, static_cast<uint32_t>(entries.size()));
   for (const JournalEntry& entry : entries) {
     out.push_back(entry.bytes ? kWrite : kDelete);
-    AppendInt(out, static_cast<uint32_t>(entry.path.size()));
+    AppendLittleEndian(out, static_cast<uint32_t>(entry.path.size()));
     out.append(entry.path);
     if (!entry.bytes) continue;
-    AppendInt(out, static_cast<uint64_t>(entry.bytes->size()));
+    AppendLittleEndian(out, static_cast<uint64_t>(entry.bytes->size()));
     out.append(*entry.bytes);
   }
-  AppendInt(out, Checksum(out));
+  AppendLittleEndian(out, Checksum(out));
   return out;
 }
 
@@ -105,14 +75,14 @@ std::optional<std::vector<JournalEntry>> DecodeJournal(std::string_view bytes) {
   if (bytes.size() < kMagic.size() + sizeof(uint64_t) || !bytes.starts_with(kMagic))
     return std::nullopt;
   const std::string_view body = bytes.substr(0, bytes.size() - sizeof(uint64_t));
-  Reader trailer(bytes.substr(body.size()));
+  ByteCursor trailer(bytes.substr(body.size()));
   uint64_t checksum = 0;
-  if (!trailer.Int(checksum) || checksum != Checksum(body)) return std::nullopt;
+  if (!trailer.Read(checksum) || checksum != Checksum(body)) return std::nullopt;
 
-  Reader in(body.substr(kMagic.size()));
+  ByteCursor in(body.substr(kMagic.size()));
   uint32_t version = 0;
   uint32_t count = 0;
-  if (!in.Int(version) || version != kVersion || !in.Int(count) || count > kMostEntries)
+  if (!in.Read(version) || version != kVersion || !in.Read(count) || count > kMostEntries)
     return std::nullopt;
   std::vector<JournalEntry> entries;
   for (uint32_t i = 0; i < count; ++i) {
