@@ -28,15 +28,15 @@ class SaveScopeTest : public WorldTest {
     std::ifstream in(File(name), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-  engine::GameObject* Panel() const {
-    return world->persistentScene().Find(engine::detail::kSaveFailedPanelName);
+  engine::GameObject* Panel() {
+    return world.persistentScene().Find(engine::detail::kSaveFailedPanelName);
   }
 };
 
 TEST_F(SaveScopeTest, PreferencesAndFilesOfOneActionLandTogether) {
   {
-    const engine::SaveScope save(*world);
-    world->prefs().SetInt("cash", 40);
+    const engine::SaveScope save(world);
+    world.prefs().SetInt("cash", 40);
     engine::WriteFileAtomic(File("horse.txt"), "horse");
     EXPECT_EQ(Disk("prefs.json"), "");
     EXPECT_EQ(Disk("horse.txt"), "");
@@ -48,23 +48,22 @@ TEST_F(SaveScopeTest, PreferencesAndFilesOfOneActionLandTogether) {
 
 TEST_F(SaveScopeTest, AFailedSaveUndoesThePreferencesAndShowsThePanelUntilOk) {
   int builds = 0;
-  world->RegisterScene("Stable", [&](engine::Scene&) { ++builds; });
-  world->LoadScene("Stable");
-  world->prefs().SetInt("cash", 100);
+  world.RegisterScene("Stable", [&](engine::Scene&) { ++builds; });
+  world.LoadScene("Stable");
+  world.prefs().SetInt("cash", 100);
   BlockTheJournal();
   {
-    const engine::SaveScope save(*world);
-    world->prefs().SetInt("cash", 60);
+    const engine::SaveScope save(world);
+    world.prefs().SetInt("cash", 60);
     engine::WriteFileAtomic(File("horse.txt"), "horse");
   }
-  EXPECT_EQ(world->prefs().GetInt("cash"), 100);
+  EXPECT_EQ(world.prefs().GetInt("cash"), 100);
   EXPECT_FALSE(fs::exists(File("horse.txt")));
   ASSERT_NE(Panel(), nullptr);
   EXPECT_TRUE(Panel()->activeInHierarchy());
 
-  engine::UiPointer pointer(*world);
   auto* ok =
-      world->FindObject(engine::detail::kSaveFailedOkButtonName)->GetComponent<engine::Button>();
+      world.FindObject(engine::detail::kSaveFailedOkButtonName)->GetComponent<engine::Button>();
   ASSERT_EQ(pointer.Click(*ok), engine::ClickOutcome::Clicked);
   Frames(1);
   EXPECT_FALSE(Panel()->activeInHierarchy());
@@ -72,9 +71,9 @@ TEST_F(SaveScopeTest, AFailedSaveUndoesThePreferencesAndShowsThePanelUntilOk) {
 }
 
 TEST_F(SaveScopeTest, ALoneWriteThatFailsAlsoUndoesItsValueAndShowsThePanel) {
-  fs::create_directories(world->prefs().file());
-  world->prefs().SetInt("cash", 5);
-  EXPECT_EQ(world->prefs().GetInt("cash"), 0);
+  fs::create_directories(world.prefs().file());
+  world.prefs().SetInt("cash", 5);
+  EXPECT_EQ(world.prefs().GetInt("cash"), 0);
   ASSERT_NE(Panel(), nullptr);
   EXPECT_TRUE(Panel()->activeInHierarchy());
 }

@@ -310,10 +310,10 @@ TEST_F(RosterTest, AnUnreadableOrLostIndexIsRebuiltFromTheOwnedHorseFiles) {
     testing_support::TempFolder caseFolder;
     Roster first(caseFolder.Path());
     first.SortHorses();
-    HorseData champion = Horse("Old Champion");
+    HorseData champion = HorseRecord("Old Champion");
     champion.level = 7;
-    HorseData sold = Horse("Sold Long Ago");
-    HorseData second = Horse("Second");
+    HorseData sold = HorseRecord("Sold Long Ago");
+    HorseData second = HorseRecord("Second");
     first.AddHorse(champion);
     first.AddHorse(sold);
     first.AddHorse(second);
@@ -338,7 +338,7 @@ TEST_F(RosterTest, AnUnreadableOrLostIndexIsRebuiltFromTheOwnedHorseFiles) {
                      engine::LogLevel::Error));
     EXPECT_EQ(Names(restarted.horsesInStable), (NameList{"Old Champion", "Second"}));
     EXPECT_EQ(restarted.ownedHorses.ownedHorseIds, (std::vector<int32_t>{1, 3}));
-    HorseData bought = Horse("Newcomer");
+    HorseData bought = HorseRecord("Newcomer");
     ASSERT_TRUE(restarted.AddHorse(bought));
     EXPECT_EQ(bought.horseID, 4);
     HorseData first1;
@@ -360,11 +360,11 @@ TEST_F(RosterTest, IndexesKeptAsideNeverReplaceOneAnother) {
 }
 
 TEST_F(RosterTest, ANewIdGoesAboveEveryHorseFileInTheFolderAndNeverReplacesOne) {
-  Own({Horse("First")});
+  Own({HorseRecord("First")});
   const auto stray = HorseFile(folder.Path(), 7);
   ASSERT_TRUE(engine::WriteFileAtomic(stray, "a horse file the index forgot"));
   engine::LogCapture log;
-  HorseData bought = Horse("Second");
+  HorseData bought = HorseRecord("Second");
 
   ASSERT_TRUE(roster.AddHorse(bought));
 
@@ -378,12 +378,12 @@ TEST_F(RosterTest, ANewIdGoesAboveEveryHorseFileInTheFolderAndNeverReplacesOne) 
 }
 
 TEST_F(RosterTest, AtTheTopOfThe32BitRangeANewHorseIsRefusedInsteadOfWrapping) {
-  Own({Horse("First")});
+  Own({HorseRecord("First")});
   roster.ownedHorses.currentMaxID = std::numeric_limits<int32_t>::max();
   roster.UpdateOwnedHorsesFile();
   const OwnedHorses before = StoredIndex();
   engine::LogCapture log;
-  HorseData refused = Horse("One Too Many");
+  HorseData refused = HorseRecord("One Too Many");
 
   EXPECT_FALSE(roster.AddHorse(refused));
 
@@ -398,7 +398,7 @@ TEST_F(RosterTest, AtTheTopOfThe32BitRangeANewHorseIsRefusedInsteadOfWrapping) {
 }
 
 TEST_F(RosterTest, StoredSkillsAndPricesOutsideTheirRangeAreBroughtIntoIt) {
-  HorseData horse = Horse("Tampered");
+  HorseData horse = HorseRecord("Tampered");
   horse.maxSpeed = 3e7f;
   horse.jumpForce = -4;
   horse.acceleration = 12;
@@ -420,7 +420,7 @@ TEST_F(RosterTest, StoredSkillsAndPricesOutsideTheirRangeAreBroughtIntoIt) {
 }
 
 TEST_F(RosterTest, AFolderInPlaceOfTheIndexIsLeftAloneAndTheHorsesStillLoad) {
-  Own({Horse("First"), Horse("Second")});
+  Own({HorseRecord("First"), HorseRecord("Second")});
   const auto index = OwnedHorsesFile(folder.Path());
   std::filesystem::remove(index);
   std::filesystem::create_directories(index / "kept");
