@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "tests/game/stable/pen_scene_fixture.h"
@@ -78,6 +79,24 @@ INSTANTIATE_TEST_SUITE_P(Balance, StudFeeTest,
                          ::testing::Values(StudFeeCase{"EqualToTheFee", 0, false},
                                            StudFeeCase{"OneCoinAboveTheFee", 1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A roster that has given out every 32-bit id takes no foal: the mare stays as she was and the
+// fee stays in the wallet.
+TEST_F(BreedingTest, NoFoalOnceEveryHorseIdIsGivenOut) {
+  OwnStable({Mare("Clover Meadow", 4)});
+  Open();
+  manager->ownedHorses.currentMaxID = std::numeric_limits<int32_t>::max();
+  manager->UpdateOwnedHorsesFile();
+  SetPref(kCash, 100000);
+
+  Breed(true);
+
+  EXPECT_EQ(Pref(kCash), 100000);
+  EXPECT_TRUE(manager->foals.empty());
+  EXPECT_FALSE(Saved(1).isNursing);
+  EXPECT_FALSE(world.prefs().HasKey(kFirstBreeding.name));
+  EXPECT_FALSE(Sent("Breeding Success"));
+}
 
 // The mare and the foal of the breeding cut-scene share its stage with the new-horse
 // cut-scene's horse; they show only while their own cut-scene plays.

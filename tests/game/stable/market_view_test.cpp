@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "game/progress/pref_keys.h"
@@ -208,6 +209,26 @@ TEST_F(MarketViewTest, ANewHorseOpensEvenWhenTheCounterDisagreesWithTheList) {
 
   EXPECT_EQ(Text("upgradeHorseNameText"), name);
   EXPECT_TRUE(Shown("outDoorsUpgradeHorse"));
+}
+
+// The id counter at the top of the 32-bit range once wrapped to Horse-2147483648.txt.
+TEST_F(MarketViewTest, NoPurchaseOnceEveryHorseIdIsGivenOut) {
+  OpenWithAFreeSlot(50000);
+  manager->ownedHorses.currentMaxID = std::numeric_limits<int32_t>::max();
+  manager->UpdateOwnedHorsesFile();
+  Click("horseMarketButton");
+  const size_t marketSize = manager->horsesInStore.size();
+
+  Click("purchaseHorseButton");
+
+  EXPECT_EQ(Pref(kCash), 50000);
+  EXPECT_EQ(Pref(kStableSlotsConsumed), 1);
+  EXPECT_EQ(manager->horsesInStore.size(), marketSize);
+  EXPECT_FALSE(Sent("Horse Purchased"));
+  EXPECT_TRUE(
+      log.Contains("No new horse can join the roster: every horse id up to 2147483647 "
+                   "has been given out",
+                   engine::LogLevel::Error));
 }
 
 // A full disk once lost the purchase in the log only. Now the action is undone everywhere and the
