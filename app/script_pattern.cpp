@@ -14,6 +14,7 @@ constexpr size_t kLongestPattern = 1000;
 constexpr size_t kDeepestNesting = 32;
 // Far more than any label check needs, far less than what exhausts memory or time.
 constexpr uint64_t kMostStates = 20000;
+constexpr size_t kLongestBackReference = 3;
 
 // The highest count in a bound such as {3} or {2,5}; nothing when the text is no bound, which
 // ECMAScript then reads as plain characters. An open bound {2,} counts its lower end.
@@ -45,6 +46,15 @@ void SkipClass(std::string_view pattern, size_t& i) {
     if (pattern[i] == '\\') ++i;
 }
 
+uint64_t Capped(uint64_t value) {
+  return std::min(value, kMostStates + 1);
+}
+
+uint64_t CappedProduct(uint64_t a, uint64_t b) {
+  if (a != 0 && b > (kMostStates + 1) / a) return kMostStates + 1;
+  return a * b;
+}
+
 // How many states the compiled pattern needs, roughly: every atom one, a group the sum of its
 // atoms, and a bounded repetition its atom times the bound. Nothing when nested too deeply.
 std::optional<uint64_t> EstimatedStates(std::string_view pattern) {
@@ -59,24 +69,37 @@ std::optional<uint64_t> EstimatedStates(std::string_view pattern) {
       continue;
     }
     if (c == ')' && groups.size() > 1) {
-      lastAtom = groups.back() + 1;
+      lastAtom = Capped(groups.back() + 1);
       groups.pop_back();
-      groups.back() = std::min(groups.back() + lastAtom, kMostStates + 1);
+      groups.back() = Capped(groups.back() + lastAtom);
       continue;
     }
     if (c == '{') {
       if (const auto bound = BoundAt(pattern, i)) {
-        groups.back() = std::min(groups.back() + lastAtom * *bound, kMostStates + 1);
-        lastAtom = std::min(lastAtom * (*bound + 1), kMostStates + 1);
+        groups.back() = Capped(groups.back() + CappedProduct(lastAtom, *bound));
+        lastAtom = CappedProduct(lastAtom, Capped(*bound + 1));
         continue;
       }
     }
     if (c == '[') SkipClass(pattern, i);
     if (c == '\\') ++i;
     lastAtom = 1;
-    groups.back() = std::min(groups.back() + 1, kMostStates + 1);
+    groups.back() = Capped(groups.back() + 1);
   }
   return groups.front();
+}
+
+// The longest run of digits right after a backslash. The standard library reads a back-reference
+// number of any length into a long, which overflows.
+size_t LongestEscapedNumber(std::string_view pattern) {
+  size_t longest = 0;
+  for (size_t i = 0; i + 1 < pattern.size(); ++i) {
+    if (pattern[i] != '\\') continue;
+    const size_t end = std::min(pattern.find_first_not_of("0123456789", i + 1), pattern.size());
+    longest = std::max(longest, end - (i + 1));
+    ++i;
+  }
+  return longest;
 }
 
 }  // namespace
@@ -87,6 +110,9 @@ std::variant<std::regex, std::string> CompilePattern(std::string_view pattern) {
   const auto states = EstimatedStates(pattern);
   if (!states) return "its groups nest more than " + std::to_string(kDeepestNesting) + " deep";
   if (*states > kMostStates) return "it repeats into too many states";
+  if (LongestEscapedNumber(pattern) > kLongestBackReference)
+    return "a back-reference number is longer than " + std::to_string(kLongestBackReference) +
+           " digits";
   try {
     return std::regex(pattern.begin(), pattern.end(), std::regex::ECMAScript);
   } catch (const std::exception& error) {

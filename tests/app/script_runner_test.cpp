@@ -160,6 +160,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"expect_match_too_many_states", "expect-match countLabel ((a{100}){100}){100}",
                     "script line 1: expected a regular expression, found '((a{100}){100}){100}' "
                     "(it repeats into too many states)"},
+        CommandCase{"expect_match_overlong_back_reference",
+                    "expect-match countLabel (a)\\99999999999999999999",
+                    "script line 1: expected a regular expression, found "
+                    "'(a)\\x5c99999999999999999999' (a back-reference number is longer than 3 "
+                    "digits)"},
         CommandCase{"bad_bytes_are_escaped", "jum\x1b[2Jp countButton",
                     "script line 1: expected a command such as wait, click or expect-text, found "
                     "'jum\\x1b[2Jp'"},
