@@ -99,25 +99,20 @@ mode_t ModeOf(int flags, va_list args) {
 
 extern "C" {
 
-int open(const char* path, int flags, ...) {
-  va_list args;
-  va_start(args, flags);
-  const mode_t mode = ModeOf(flags, args);
-  va_end(args);
-  static const auto real = Next<int (*)(const char*, int, ...)>("open");
-  return OpenCounted([](const char* p, int f, mode_t m) { return real(p, f, m); }, path, flags,
-                     mode);
-}
+// open and open64 are one call under two names.
+#define COUNTED_OPEN(name)                                                                        \
+  int name(const char* path, int flags, ...) {                                                    \
+    va_list args;                                                                                 \
+    va_start(args, flags);                                                                        \
+    const mode_t mode = ModeOf(flags, args);                                                      \
+    va_end(args);                                                                                 \
+    static const auto real = Next<int (*)(const char*, int, ...)>(#name);                         \
+    return OpenCounted([](const char* p, int f, mode_t m) { return real(p, f, m); }, path, flags, \
+                       mode);                                                                     \
+  }
 
-int open64(const char* path, int flags, ...) {
-  va_list args;
-  va_start(args, flags);
-  const mode_t mode = ModeOf(flags, args);
-  va_end(args);
-  static const auto real = Next<int (*)(const char*, int, ...)>("open64");
-  return OpenCounted([](const char* p, int f, mode_t m) { return real(p, f, m); }, path, flags,
-                     mode);
-}
+COUNTED_OPEN(open)
+COUNTED_OPEN(open64)
 
 int openat(int dirfd, const char* path, int flags, ...) {
   va_list args;
