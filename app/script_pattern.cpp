@@ -86,7 +86,10 @@ std::optional<uint64_t> EstimatedStates(std::string_view pattern) {
     lastAtom = 1;
     groups.back() = Capped(groups.back() + 1);
   }
-  return groups.front();
+  // A group left open still counts: the library reads all of it before it finds the fault.
+  uint64_t total = 0;
+  for (const uint64_t group : groups) total = Capped(total + group);
+  return total;
 }
 
 // The longest run of digits right after a backslash. The standard library reads a back-reference

@@ -160,6 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"expect_match_too_many_states", "expect-match countLabel ((a{100}){100}){100}",
                     "script line 1: expected a regular expression, found '((a{100}){100}){100}' "
                     "(it repeats into too many states)"},
+        CommandCase{"expect_match_too_many_states_in_an_open_group",
+                    "expect-match countLabel (a{99999999999999999999}",
+                    "script line 1: expected a regular expression, found "
+                    "'(a{99999999999999999999}' (it repeats into too many states)"},
         CommandCase{"expect_match_overlong_back_reference",
                     "expect-match countLabel (a)\\99999999999999999999",
                     "script line 1: expected a regular expression, found "
