@@ -14,7 +14,7 @@ constexpr size_t kLongestPattern = 1000;
 constexpr size_t kDeepestNesting = 32;
 // Far more than any label check needs, far less than what exhausts memory or time.
 constexpr uint64_t kMostStates = 20000;
-constexpr size_t kLongestBackReference = 3;
+constexpr size_t kLongestNumber = 6;
 
 // The highest count in a bound such as {3} or {2,5}; nothing when the text is no bound, which
 // ECMAScript then reads as plain characters. An open bound {2,} counts its lower end.
@@ -92,15 +92,27 @@ std::optional<uint64_t> EstimatedStates(std::string_view pattern) {
   return total;
 }
 
-// The longest run of digits right after a backslash. The standard library reads a back-reference
-// number of any length into a long, which overflows.
-size_t LongestEscapedNumber(std::string_view pattern) {
+size_t DigitsAt(std::string_view pattern, size_t from) {
+  const size_t end = std::min(pattern.find_first_not_of("0123456789", from), pattern.size());
+  return end - std::min(from, end);
+}
+
+// The longest number the standard library would read: the digits after a backslash (a
+// back-reference) or in a repetition count, "{3" or "{2,5", closed or not. It reads them into a
+// long without a bound, which overflows.
+size_t LongestNumber(std::string_view pattern) {
   size_t longest = 0;
-  for (size_t i = 0; i + 1 < pattern.size(); ++i) {
-    if (pattern[i] != '\\') continue;
-    const size_t end = std::min(pattern.find_first_not_of("0123456789", i + 1), pattern.size());
-    longest = std::max(longest, end - (i + 1));
-    ++i;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '\\') {
+      longest = std::max(longest, DigitsAt(pattern, i + 1));
+      ++i;
+    } else if (pattern[i] == '{') {
+      const size_t lower = DigitsAt(pattern, i + 1);
+      const size_t comma = i + 1 + lower;
+      const size_t upper =
+          comma < pattern.size() && pattern[comma] == ',' ? DigitsAt(pattern, comma + 1) : 0;
+      longest = std::max({longest, lower, upper});
+    }
   }
   return longest;
 }
@@ -113,8 +125,8 @@ std::variant<std::regex, std::string> CompilePattern(std::string_view pattern) {
   const auto states = EstimatedStates(pattern);
   if (!states) return "its groups nest more than " + std::to_string(kDeepestNesting) + " deep";
   if (*states > kMostStates) return "it repeats into too many states";
-  if (LongestEscapedNumber(pattern) > kLongestBackReference)
-    return "a back-reference number is longer than " + std::to_string(kLongestBackReference) +
+  if (LongestNumber(pattern) > kLongestNumber)
+    return "a count or back-reference number is longer than " + std::to_string(kLongestNumber) +
            " digits";
   try {
     return std::regex(pattern.begin(), pattern.end(), std::regex::ECMAScript);

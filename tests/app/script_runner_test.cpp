@@ -167,7 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"expect_match_overlong_back_reference",
                     "expect-match countLabel (a)\\99999999999999999999",
                     "script line 1: expected a regular expression, found "
-                    "'(a)\\x5c99999999999999999999' (a back-reference number is longer than 3 "
+                    "'(a)\\x5c99999999999999999999' (a count or back-reference number is longer "
+                    "than 6 digits)"},
+        CommandCase{"expect_match_overlong_count_in_an_open_bound",
+                    "expect-match countLabel a{1,22222222222222222222",
+                    "script line 1: expected a regular expression, found "
+                    "'a{1,22222222222222222222' (a count or back-reference number is longer than 6 "
                     "digits)"},
         CommandCase{"bad_bytes_are_escaped", "jum\x1b[2Jp countButton",
                     "script line 1: expected a command such as wait, click or expect-text, found "
