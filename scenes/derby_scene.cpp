@@ -89,7 +89,9 @@ void BuildRaceStars(Scene& scene, GameObject& button, size_t race, DerbySelectio
 }
 
 void BuildRaceLock(Scene& scene, GameObject& button, size_t race, DerbySelection& screen) {
-  auto& lock = Panel(scene, &button, Indexed("raceLock", race), Fill(), theme::kLockShade, false);
+  // Opaque, so that nothing of the locked card shows through its lock.
+  auto& lock =
+      Panel(scene, &button, Indexed("raceLock", race), Fill(), theme::kTierLockShade, false);
   screen.raceLock.emplace_back(lock);
   Text(scene, &lock, Indexed("raceLockTitle", race), TopLeft(0, 92, 320, 46), "Locked", 36,
        theme::kLightText);
@@ -139,18 +141,27 @@ void BuildTierLock(Scene& scene, GameObject& card, DerbySelection& screen) {
   screen.tierLock = &lock;
 }
 
+engine::Label& HintText(Scene& scene, const std::string& hint) {
+  return *scene.Find(hint + "Text")->GetComponent<engine::Label>();
+}
+
 // Each pointer sits just below what it points at: a race card, or beside the stable button.
+// The screen fills in the race pointers' words once it knows which races are open.
 void BuildRacePointers(Scene& scene, GameObject& panel, DerbySelection& screen) {
   const auto belowRace = [&](const std::string& name, float race, const std::string& text) {
     return &PointerHint(scene, &panel, name, Centered(-350 + 350 * race, 230, 300, 44), text,
                         HintSide::Below);
   };
-  screen.firstPlayTut = belowRace("firstPlayTut", 0, "Pick this race, then press PLAY");
-  screen.secondRaceTut = belowRace("secondRaceTut", 1, "Your next race is open!");
-  screen.thirdRaceTut = belowRace("thirdRaceTut", 2, "Race here for more stars!");
+  const auto& texts = screen.pointerTexts;
+  screen.firstPlayTut = belowRace("firstPlayTut", 0, texts.firstPlay);
+  screen.firstPlayTutText = &HintText(scene, "firstPlayTut");
+  screen.secondRaceTut = belowRace("secondRaceTut", 1, texts.secondRace);
+  screen.secondRaceTutText = &HintText(scene, "secondRaceTut");
+  screen.thirdRaceTut = belowRace("thirdRaceTut", 2, texts.thirdRace);
+  screen.thirdRaceTutText = &HintText(scene, "thirdRaceTut");
   screen.goToStableTut =
       &PointerHint(scene, &panel, "goToStableTut", Pinned(0, 1, 262, -28, 320, 56),
-                   "Visit the stable", HintSide::Left);
+                   texts.goToStable, HintSide::Left);
 }
 
 void BuildRacePanel(Scene& scene, DerbySelection& screen) {
@@ -300,6 +311,12 @@ void BuildNoHorsePanel(Scene& scene, DerbySelection& screen) {
   auto* button = scene.Find("noHorsesOwnedButton")->GetComponent<engine::Button>();
   button->caption = "Go to Stable";
   screen.noHorsesOwnedButton = button;
+  // The way back to the ladder: the panel covers the race panel, which stays as it was.
+  auto& close = ColouredButton(scene, scene.Find("NoHorseOwnedPanelCard"),
+                               "NoHorseOwnedPanelClose", TopLeft(560, 12, 48, 48), "X", theme::kCream);
+  close.onClick.AddListener([target = engine::Ref<GameObject>(panel)] {
+    if (target) target->SetActive(false);
+  });
   panel.SetActive(false);
   screen.NoHorseOwnedPanel = &panel;
 }
@@ -315,8 +332,9 @@ void BuildDerby(Scene& scene) {
 
   auto& screen = scene.CreateObject("DerbySelection").AddComponent<DerbySelection>();
   screen.tiers = furlong::derby::LoadDerbyTiers(content);
-  screen.panelChangeLoadingSeconds =
-      furlong::derby::LoadDerbySelectionSettings(content).panelChangeLoadingSeconds;
+  const auto settings = furlong::derby::LoadDerbySelectionSettings(content);
+  screen.panelChangeLoadingSeconds = settings.panelChangeLoadingSeconds;
+  screen.pointerTexts = settings.pointers;
 
   BuildEnvironment(scene, screen, manager);
   BuildRacePanel(scene, screen);

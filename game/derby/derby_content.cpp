@@ -40,6 +40,17 @@ DerbyTier ReadTier(const ContentEntry& entry) {
   return tier;
 }
 
+DerbyPointerTexts ReadPointerTexts(const ContentEntry& entry) {
+  entry.Expect({"firstPlay", "secondRace", "thirdRace", "goToStable", "lockedRace"});
+  DerbyPointerTexts texts{entry.Member("firstPlay").Text(), entry.Member("secondRace").Text(),
+                          entry.Member("thirdRace").Text(), entry.Member("goToStable").Text(),
+                          entry.Member("lockedRace").Text()};
+  for (const char* placeholder : {"{stars}", "{race}"})
+    if (texts.lockedRace.find(placeholder) == std::string::npos)
+      entry.Member("lockedRace").Fail(std::string("must hold ") + placeholder);
+  return texts;
+}
+
 }  // namespace
 
 std::vector<DerbyTier> LoadDerbyTiers(const Path& contentFolder) {
@@ -61,8 +72,9 @@ std::vector<DerbyTier> LoadDerbyTiers(const Path& contentFolder) {
 DerbySelectionSettings LoadDerbySelectionSettings(const Path& contentFolder) {
   const ContentFile file(contentFolder / kDerbyFile);
   const ContentEntry screen = Root(file).Member("selectionScreen");
-  screen.Expect({"panelChangeLoadingSeconds"});
-  return {screen.Member("panelChangeLoadingSeconds").Number(kAboveZero)};
+  screen.Expect({"panelChangeLoadingSeconds", "pointers"});
+  return {screen.Member("panelChangeLoadingSeconds").Number(kAboveZero),
+          ReadPointerTexts(screen.Member("pointers"))};
 }
 
 }  // namespace furlong::derby

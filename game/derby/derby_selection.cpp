@@ -6,7 +6,6 @@
 
 #include "engine/world.h"
 #include "game/derby/derby_stars.h"
-#include "game/derby/derby_tutorial.h"
 #include "game/derby/horse_card_text.h"
 #include "game/progress/pref_key.h"
 #include "game/progress/pref_keys.h"
@@ -22,6 +21,23 @@ using engine::Ref;
 constexpr double kBackSeconds = 2;
 constexpr double kStableSeconds = 0.5;
 constexpr double kStartRaceSeconds = 2;
+
+// Each race pointer with its words and its open text.
+struct RacePointer {
+  DerbyPointer pointer;
+  Ref<GameObject> DerbySelection::*object;
+  Ref<engine::Label> DerbySelection::*label;
+  std::string DerbyPointerTexts::*openText;
+};
+
+constexpr RacePointer kRacePointers[] = {
+    {DerbyPointer::FirstPlay, &DerbySelection::firstPlayTut, &DerbySelection::firstPlayTutText,
+     &DerbyPointerTexts::firstPlay},
+    {DerbyPointer::SecondRace, &DerbySelection::secondRaceTut, &DerbySelection::secondRaceTutText,
+     &DerbyPointerTexts::secondRace},
+    {DerbyPointer::ThirdRace, &DerbySelection::thirdRaceTut, &DerbySelection::thirdRaceTutText,
+     &DerbyPointerTexts::thirdRace},
+};
 
 template <class T>
 Ref<T> At(const std::vector<Ref<T>>& list, size_t index) {
@@ -39,11 +55,24 @@ void DerbySelection::Start() {
 }
 
 void DerbySelection::ShowTutorialPointer() {
-  const DerbyPointer pointer = ChooseDerbyPointer(world().prefs());
-  SetShown(firstPlayTut, pointer == DerbyPointer::FirstPlay);
-  SetShown(goToStableTut, pointer == DerbyPointer::GoToStable);
-  SetShown(secondRaceTut, pointer == DerbyPointer::SecondRace);
-  SetShown(thirdRaceTut, pointer == DerbyPointer::ThirdRace);
+  _pointer = ChooseDerbyPointer(world().prefs());
+  SetShown(firstPlayTut, _pointer == DerbyPointer::FirstPlay);
+  SetShown(goToStableTut, _pointer == DerbyPointer::GoToStable);
+  SetShown(secondRaceTut, _pointer == DerbyPointer::SecondRace);
+  SetShown(thirdRaceTut, _pointer == DerbyPointer::ThirdRace);
+}
+
+// On another tier the pointer would point at a card it does not mean, and before the locks are
+// worked out it cannot know whether its race is open.
+void DerbySelection::ShowRacePointer(size_t tierIndex) {
+  const auto pointed = PointedRaceOf(_pointer);
+  if (!pointed) return;
+  for (const RacePointer& entry : kRacePointers) {
+    if (entry.pointer != _pointer) continue;
+    SetShown(this->*entry.object, pointed->tier == tierIndex);
+    SetText(this->*entry.label, RacePointerText(tiers, *pointed, pointerTexts.*entry.openText,
+                                                pointerTexts.lockedRace));
+  }
 }
 
 void DerbySelection::Initialize() {
@@ -98,6 +127,7 @@ void DerbySelection::ShowTierData(size_t tierIndex) {
   }
   SetText(currentTierStarsText,
           std::to_string(TierStars(tier)) + "/" + std::to_string(kTierStarsShownOutOf));
+  ShowRacePointer(tierIndex);
 }
 
 void DerbySelection::ShowRace(const Race& race, size_t raceIndex) {

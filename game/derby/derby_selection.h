@@ -8,7 +8,9 @@
 #include "engine/object.h"
 #include "engine/ref.h"
 #include "engine/ui.h"
+#include "game/derby/derby_content.h"
 #include "game/derby/derby_tier.h"
+#include "game/derby/derby_tutorial.h"
 #include "game/roster/horse_data.h"
 #include "game/roster/horse_material_changes.h"
 #include "game/roster/horses_data_manager.h"
@@ -29,6 +31,9 @@ class DerbySelection : public ScreenController {
   std::vector<DerbyTier> tiers;
   Ref<roster::HorseMaterialChanges> horseMaterial;
   Ref<engine::GameObject> firstPlayTut, goToStableTut, secondRaceTut, thirdRaceTut;
+  // The words of the three race pointers, and what the pointers say.
+  Ref<engine::Label> firstPlayTutText, secondRaceTutText, thirdRaceTutText;
+  DerbyPointerTexts pointerTexts;
 
   Ref<engine::Label> cashText;
   Ref<engine::Label> tierHeadingText, horseClassText, currentTierStarsText, totalStarsText,
@@ -59,6 +64,8 @@ class DerbySelection : public ScreenController {
 
  private:
   void ShowTutorialPointer();
+  // Shows the race pointer only over its own tier, saying whether its race is open.
+  void ShowRacePointer(size_t tierIndex);
 
   // The race panel.
   void GoToRaceSelection();
@@ -94,6 +101,7 @@ class DerbySelection : public ScreenController {
   std::string RaceChoiceText() const;
 
   Ref<roster::HorsesDataManager> _horsesDataManager;
+  DerbyPointer _pointer = DerbyPointer::None;
   int32_t _currentTier = 0;
   int32_t _currentRace = 0;
   int32_t _totalStars = 0;

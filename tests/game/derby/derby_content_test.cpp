@@ -54,7 +54,9 @@ Json ValidFile() {
          "trackLength": 1200}
       ]
     }],
-    "selectionScreen": {"panelChangeLoadingSeconds": 0.3}
+    "selectionScreen": {"panelChangeLoadingSeconds": 0.3, "pointers": {
+      "firstPlay": "Pick", "secondRace": "Open", "thirdRace": "More", "goToStable": "Stable",
+      "lockedRace": "Needs {stars} from {race}"}}
   })");
 }
 
@@ -88,7 +90,10 @@ TEST_F(DerbyContentFaults, TheValidFileLoads) {
   EXPECT_EQ(tiers[0].races[1].starsReqForUnlock, 2);
   EXPECT_EQ(tiers[0].races[1].raceRewards, 700);
   EXPECT_FLOAT_EQ(tiers[0].races[1].trackLength, 1200);
-  EXPECT_DOUBLE_EQ(LoadDerbySelectionSettings(folder.Path()).panelChangeLoadingSeconds, 0.3);
+  const auto settings = LoadDerbySelectionSettings(folder.Path());
+  EXPECT_DOUBLE_EQ(settings.panelChangeLoadingSeconds, 0.3);
+  EXPECT_EQ(settings.pointers.secondRace, "Open");
+  EXPECT_EQ(settings.pointers.lockedRace, "Needs {stars} from {race}");
 }
 
 TEST_F(DerbyContentFaults, EachFaultNamesTheFileAndTheEntry) {
@@ -143,6 +148,13 @@ TEST_F(DerbyContentFaults, TheScreenSettingsAreChecked) {
   EXPECT_NE(FaultOf([](Json& f) { f.erase("selectionScreen"); }, loadSettings)
                 .find("selectionScreen: missing member"),
             std::string::npos);
+  // A locked race's pointer that cannot say what opens it would not tell the truth.
+  for (const char* text : {"Needs {stars} stars", "Win {race}"})
+    EXPECT_NE(FaultOf([&](Json& f) { f["selectionScreen"]["pointers"]["lockedRace"] = text; },
+                      loadSettings)
+                  .find("selectionScreen.pointers.lockedRace: must hold {"),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(DerbyContentFaults, AMissingFileIsNamed) {

@@ -195,5 +195,17 @@ TEST_F(DerbyNoHorseTest, OwnedHorsesOfWhichNoneStandsInTheStable) {
   ExpectTheNoHorsePanel();
 }
 
+// Its close control leaves the player on the ladder, where the chosen race still stands.
+TEST_F(DerbyNoHorseTest, ClosingThePanelReturnsToTheLadder) {
+  OpenHorsePanel();
+  ASSERT_TRUE(Shown("NoHorseOwnedPanel"));
+  Click("NoHorseOwnedPanelClose");
+  EXPECT_FALSE(Shown("NoHorseOwnedPanel"));
+  EXPECT_TRUE(Shown("raceSelectionUI"));
+  EXPECT_TRUE(Shown("playButton"));
+  EXPECT_EQ(world.ActiveScene()->name(), scenes::kDerby);
+  EXPECT_EQ(TryClick("stableButton"), engine::ClickOutcome::Clicked);
+}
+
 }  // namespace
 }  // namespace furlong::derby

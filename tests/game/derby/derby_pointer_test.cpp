@@ -65,6 +65,47 @@ TEST_F(DerbyPointerTest, ShowsThePointerOfTheFirstOpenStep) {
   }
 }
 
+// Best places are saved under the race status keys of the first tier, "Meadowbrook".
+TEST_F(DerbyPointerTest, ARacePointerSaysWhetherItsRaceIsOpenAndWhatOpensIt) {
+  struct Row {
+    size_t stepsDone;
+    std::vector<std::pair<const char*, int32_t>> bestPlaces;
+    const char* pointer;
+    const char* text;
+  };
+  const Row rows[] = {
+      {0, {}, "firstPlayTut", "Pick this race, then press PLAY"},
+      // A first race lost: the next race still needs its stars, and the first race gives them.
+      {2, {{"MeadowbrookR1pos", 5}}, "secondRaceTut", "Needs 2 stars: earn them in R1"},
+      {2, {{"MeadowbrookR1pos", 2}}, "secondRaceTut", "Your next race is open!"},
+      {6, {{"MeadowbrookR1pos", 3}}, "thirdRaceTut", "Needs 4 stars: earn them in R1"},
+      // With the first race full, the stars are to be won in the second.
+      {6, {{"MeadowbrookR1pos", 1}}, "thirdRaceTut", "Needs 4 stars: earn them in R2"},
+      {6, {{"MeadowbrookR1pos", 1}, {"MeadowbrookR2pos", 3}}, "thirdRaceTut",
+       "Race here for more stars!"},
+  };
+  for (size_t r = 0; r < std::size(rows); ++r) {
+    for (const PrefKey& step : kDerbySteps) world.prefs().DeleteKey(step.name);
+    for (const char* key : {"MeadowbrookR1pos", "MeadowbrookR2pos"}) world.prefs().DeleteKey(key);
+    for (size_t i = 0; i < rows[r].stepsDone; ++i)
+      progress::Write(world.prefs(), kDerbySteps[i], 1);
+    for (const auto& [key, place] : rows[r].bestPlaces) world.prefs().SetInt(key, place);
+    Visit();
+    EXPECT_TRUE(Shown(rows[r].pointer)) << "row " << r;
+    EXPECT_EQ(TextOf(std::string(rows[r].pointer) + "Text"), rows[r].text) << "row " << r;
+  }
+}
+
+// The pointer belongs to a card of the first tier; the tiers above have other cards there.
+TEST_F(DerbyPointerTest, ARacePointerShowsOnlyOverItsOwnTier) {
+  Visit();
+  ASSERT_TRUE(Shown("firstPlayTut"));
+  ASSERT_EQ(TryClick("nextTierButton"), engine::ClickOutcome::Clicked);
+  EXPECT_FALSE(Shown("firstPlayTut"));
+  ASSERT_EQ(TryClick("prevTierButton"), engine::ClickOutcome::Clicked);
+  EXPECT_TRUE(Shown("firstPlayTut"));
+}
+
 TEST_F(DerbyPointerTest, TheCoinLabelShowsTheWallet) {
   world.prefs().SetInt(progress::kCash.name, 12345);
   Visit();
