@@ -17,35 +17,57 @@ using furlong::stable::SharedRefs;
 using furlong::stable::StableTexts;
 using namespace stable_ui;
 
+using View = Ref<GameObject> HorseStable::*;
+constexpr View kStableView = &HorseStable::stableUIParent;
+constexpr View kUpgradeView = &HorseStable::upgradeUIParent;
+constexpr View kMarketView = &HorseStable::purchaseHorseUIParent;
+constexpr View kBreedingView = &HorseStable::breedHorseUIParent;
+constexpr View kFoalView = &HorseStable::foalUIParent;
+
+// A hint and the views that hold the control its step is taken with: the stable view leads to
+// every other view, and each of those has its own.
 struct HintPanel {
   const char* name;
   std::string StableTexts::*text;
   Ref<GameObject> SharedRefs::*field;
   furlong::progress::PrefKey step;
+  std::array<View, 2> views;
 };
 
 // The hints before the first race sit above the horse; those after it below the card, so that
 // one of each can show together.
 constexpr std::array<HintPanel, 2> kFirstHints{{
     {"firstSlotUnlock", &StableTexts::firstSlotUnlock, &SharedRefs::firstSlotUnlock,
-     furlong::progress::kFirstSlotUnlock},
+     furlong::progress::kFirstSlotUnlock, {kStableView, kStableView}},
     {"firstHorsePurchase", &StableTexts::firstHorsePurchase, &SharedRefs::firstHorsePurchase,
-     furlong::progress::kFirstHorsePurchase},
+     furlong::progress::kFirstHorsePurchase, {kStableView, kMarketView}},
 }};
 constexpr std::array<HintPanel, 6> kLaterHints{{
     {"firstUpgradeTut", &StableTexts::firstUpgradeTut, &SharedRefs::firstUpgradeTut,
-     furlong::progress::kHorseUpGraded},
+     furlong::progress::kHorseUpGraded, {kStableView, kUpgradeView}},
     {"secondRaceTut", &StableTexts::secondRaceTut, &SharedRefs::secondRaceTut,
-     furlong::progress::kSecondRaceComplete},
+     furlong::progress::kSecondRaceComplete, {kStableView, kUpgradeView}},
     {"breedingTut", &StableTexts::breedingTut, &SharedRefs::breedingTut,
-     furlong::progress::kFirstBreeding},
+     furlong::progress::kFirstBreeding, {kStableView, kBreedingView}},
     {"unlockStableSlot2Tut", &StableTexts::unlockStableSlot2Tut, &SharedRefs::unlockStableSlot2Tut,
-     furlong::progress::kUnlockStableSlot2},
+     furlong::progress::kUnlockStableSlot2, {kStableView, kStableView}},
     {"matureFoalTut", &StableTexts::matureFoalTut, &SharedRefs::matureFoalTut,
-     furlong::progress::kFirstFoalMature},
+     furlong::progress::kFirstFoalMature, {kStableView, kFoalView}},
     {"thirdRaceTut", &StableTexts::thirdRaceTut, &SharedRefs::thirdRaceTut,
-     furlong::progress::kThirdRaceComplete},
+     furlong::progress::kThirdRaceComplete, {kStableView, kUpgradeView}},
 }};
+
+// The hint card inside a holder of its own that shows only with the hint's views.
+void BuildHint(Scene& scene, HorseStable& stable, const StableTexts& texts,
+               const HintPanel& hint, engine::RectLayout layout) {
+  auto& holder = ui::Node(scene, nullptr, std::string(hint.name) + "Place", ui::Fill());
+  stable.*hint.field =
+      &HintCard(scene, &holder, hint.name, layout, texts.*hint.text, hint.step);
+  auto& follower = scene.CreateObject(std::string(hint.name) + "Views")
+                       .AddComponent<ShownWithViews>();
+  follower.holder = &holder;
+  for (const View view : hint.views) follower.views.push_back(stable.*view);
+}
 
 // A confirmation over a dimmed screen: what is bought or sold, its price, and two buttons.
 struct ConfirmNames {
@@ -124,11 +146,9 @@ void BuildTopBar(Scene& scene, HorseStable& stable) {
 
 void BuildTutorialPanels(Scene& scene, HorseStable& stable, const StableTexts& texts) {
   for (const HintPanel& hint : kFirstHints)
-    stable.*hint.field = &HintCard(scene, nullptr, hint.name, ui::TopLeft(430, 84, 420, 110),
-                                   texts.*hint.text, hint.step);
+    BuildHint(scene, stable, texts, hint, ui::TopLeft(430, 84, 420, 110));
   for (const HintPanel& hint : kLaterHints)
-    stable.*hint.field = &HintCard(scene, nullptr, hint.name, ui::TopLeft(24, 580, 380, 124),
-                                   texts.*hint.text, hint.step);
+    BuildHint(scene, stable, texts, hint, ui::TopLeft(24, 580, 380, 124));
 }
 
 void BuildPanels(Scene& scene, HorseStable& stable, const StableTexts& texts) {

@@ -121,6 +121,12 @@ void HidesOnceDone::Update() {
   if (furlong::progress::IsSet(world().prefs(), step)) gameObject().SetActive(false);
 }
 
+void ShownWithViews::LateUpdate() {
+  bool shown = false;
+  for (const auto& view : views) shown = shown || (view && view->activeSelf());
+  SetShown(holder, shown);
+}
+
 void SelfHidingOverlay::OnEnable() {
   _shownAt = world().clock().realTime;
 }

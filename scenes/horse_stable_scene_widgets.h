@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/object.h"
 #include "engine/ref.h"
@@ -70,6 +71,17 @@ class HidesOnceDone : public engine::Component {
 
  protected:
   void Update() override;
+};
+
+// Keeps its holder shown exactly while one of the views is, so that a hint inside it shows
+// only where the step it names can be taken.
+class ShownWithViews : public engine::Component {
+ public:
+  engine::Ref<engine::GameObject> holder;
+  std::vector<engine::Ref<engine::GameObject>> views;
+
+ protected:
+  void LateUpdate() override;
 };
 
 // The loading overlay hides itself after a short moment of real time, except while its screen

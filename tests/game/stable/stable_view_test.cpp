@@ -239,6 +239,24 @@ TEST_F(StableViewTest, TheUpgradeTutorialCanBeEndedByASceneControl) {
   EXPECT_EQ(Pref(kHorseUpGraded), 1);
 }
 
+// "Go and race again!" shows where a race button is, and not over the pens that have none.
+TEST_F(StableViewTest, AHintShowsOnlyInTheViewsWhereItsStepCanBeTaken) {
+  OwnHorses({Adult("Pepper", {3, 3, 3, 3, 3})});
+  for (const PrefKey& flag : Plus(kBeforeRacing, {kFirstPlay, kHorseUpGraded})) SetPref(flag, 1);
+  Open();
+  EXPECT_TRUE(Shown("secondRaceTut"));
+  const std::pair<const char*, bool> views[] = {{"breedHorseButton", false},
+                                                {"foalPenButton", false},
+                                                {"horseMarketButton", false},
+                                                {"selectStableHorseButton", true}};
+  for (const auto& [button, shown] : views) {
+    ClickAndSettle(button);
+    EXPECT_EQ(Shown("secondRaceTut"), shown) << button;
+    ClickAndSettle("backButton");
+    EXPECT_TRUE(Shown("secondRaceTut")) << "back from " << button;
+  }
+}
+
 TEST_F(StableViewTest, HintsCloseWithTheirOwnControl) {
   Open();
   Click("firstSlotUnlockClose");
