@@ -27,7 +27,9 @@ void TimelineDirector::SetTime(double time) {
 void TimelineDirector::Update() {
   if (!_playing) return;
   const double before = _time;
-  _time = std::min(_time + world().clock().deltaTime, std::max(duration, 0.0));
+  const Clock& clock = world().clock();
+  const double delta = realTime ? clock.unscaledDeltaTime : clock.deltaTime;
+  _time = std::min(_time + delta, std::max(duration, 0.0));
   Evaluate();
   for (const TimelineMarker& marker : markers)
     if (marker.time > before && marker.time <= _time) marker.reached.Invoke();

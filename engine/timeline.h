@@ -25,7 +25,8 @@ struct TimelineMarker {
   Event<> reached;
 };
 
-// Plays a pre-authored sequence in game time, from 0 up to its duration: it moves the targets
+// Plays a pre-authored sequence in game time, or in real time when asked, from 0 up to its
+// duration: it moves the targets
 // of its clips and raises its markers as playback passes them. Its object is what the sequence
 // shows; playback advances only while that object is active. At the duration playback stops
 // and holds the last frame.
@@ -33,13 +34,15 @@ struct TimelineMarker {
 //   call / frame           | time                          | markers raised
 //   -----------------------+-------------------------------+-------------------------------
 //   Play()                 | 0, playing                    | none; played is raised
-//   frame while playing    | + game delta, up to duration  | those in (before, after]
+//   frame while playing    | + its delta, up to duration   | those in (before, after]
 //   frame reaching the end | duration, stopped             | as above, then stopped
 //   SetTime(t)             | t clamped into [0, duration]  | none: the jumped span is skipped
 //   Stop()                 | unchanged, stopped            | none; stopped is raised
 class TimelineDirector : public Component {
  public:
   double duration = 0;
+  // Plays on real time, so that a scene standing still at time scale 0 does not hold it.
+  bool realTime = false;
   std::vector<MoveClip> moves;
   std::vector<TimelineMarker> markers;
   Event<> played;

@@ -312,8 +312,8 @@ void BuildNoHorsePanel(Scene& scene, DerbySelection& screen) {
   button->caption = "Go to Stable";
   screen.noHorsesOwnedButton = button;
   // The way back to the ladder: the panel covers the race panel, which stays as it was.
-  auto& close = ColouredButton(scene, scene.Find("NoHorseOwnedPanelCard"),
-                               "NoHorseOwnedPanelClose", TopLeft(560, 12, 48, 48), "X", theme::kCream);
+  auto& close = ColouredButton(scene, scene.Find("NoHorseOwnedPanelCard"), "NoHorseOwnedPanelClose",
+                               TopLeft(560, 12, 48, 48), "X", theme::kCream);
   close.onClick.AddListener([target = engine::Ref<GameObject>(panel)] {
     if (target) target->SetActive(false);
   });

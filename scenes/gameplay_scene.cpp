@@ -50,6 +50,8 @@ void BuildGameplay(engine::Scene& scene) {
   BuildRaceDisplay(scene, race);
   BuildStartupMeter(scene, race);
   BuildRaceControls(scene, race);
+  BuildPositionStrip(scene, race);
+  BuildFinishBanner(scene, race);
   BuildResults(scene, race, coat);
   BuildPausePanel(scene, race);
   race.loading = &ui::LoadingOverlay(scene, nullptr);

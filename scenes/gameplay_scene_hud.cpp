@@ -1,7 +1,10 @@
 #include <string>
+#include <vector>
 
 #include "engine/ref.h"
 #include "engine/ui.h"
+#include "game/race/position_strip.h"
+#include "game/race/race_content.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/gameplay_scene_parts.h"
 #include "scenes/ui_kit.h"
@@ -20,9 +23,9 @@ constexpr float kFairFrom = 0.4f;
 constexpr float kFastFrom = 0.76f;
 
 // A dark read-out with a small caption over its value.
-engine::Label& ReadOut(Scene& scene, const std::string& name, RectLayout layout,
-                       const std::string& caption) {
-  auto& pill = Panel(scene, nullptr, name + "Pill", layout, theme::kPill, false);
+engine::Label& ReadOut(Scene& scene, GameObject& display, const std::string& name,
+                       RectLayout layout, const std::string& caption) {
+  auto& pill = Panel(scene, &display, name + "Pill", layout, theme::kPill, false);
   Text(scene, &pill, name + "Caption", TopLeft(0, 4, layout.size.x, 24), caption, 18, theme::kGold);
   return Text(scene, &pill, name, TopLeft(0, 26, layout.size.x, layout.size.y - 30), "", 40,
               theme::kLightText);
@@ -56,15 +59,17 @@ void Zone(Scene& scene, GameObject& meter, const std::string& name, float from, 
 }  // namespace
 
 void BuildRaceDisplay(Scene& scene, RaceManager& race) {
+  auto& display = Node(scene, nullptr, "raceDisplay", Fill());
+  race.raceDisplay = &display;
   race.playerPositionText =
-      &ReadOut(scene, "playerPositionText", Pinned(0, 0, 24, 20, 170, 96), "POSITION");
-  race.remainingDistanceText =
-      &ReadOut(scene, "remainingDistanceText", Pinned(0.5f, 0, 0, 20, 220, 96), "TO THE LINE");
+      &ReadOut(scene, display, "playerPositionText", Pinned(0, 0, 24, 20, 170, 96), "POSITION");
+  race.remainingDistanceText = &ReadOut(scene, display, "remainingDistanceText",
+                                        Pinned(0.5f, 0, 0, 20, 220, 96), "TO THE LINE");
   race.playerSpeedText =
-      &ReadOut(scene, "playerSpeedText", Pinned(1, 0, -110, 20, 170, 96), "SPEED");
+      &ReadOut(scene, display, "playerSpeedText", Pinned(1, 0, -110, 20, 170, 96), "SPEED");
 
   auto& stamina =
-      Panel(scene, nullptr, "staminaPill", Pinned(0.5f, 1, 0, -24, 460, 70), theme::kPill, false);
+      Panel(scene, &display, "staminaPill", Pinned(0.5f, 1, 0, -24, 460, 70), theme::kPill, false);
   Text(scene, &stamina, "staminaCaption", TopLeft(0, 4, 460, 24), "STAMINA", 18, theme::kGold);
   auto& bar = MakeSlider(scene, &stamina, "staminaSlider", TopLeft(24, 32, 412, 28), 0, 1, 0);
   bar.interactable = false;
@@ -93,7 +98,7 @@ void BuildRaceControls(Scene& scene, RaceManager& race) {
   group.SetActive(false);
   race.raceControls = &group;
 
-  auto& pause = ColouredButton(scene, nullptr, race_objects::kPauseButton,
+  auto& pause = ColouredButton(scene, race.raceDisplay.get(), race_objects::kPauseButton,
                                Pinned(1, 0, -24, 36, 72, 64), "II", theme::kLaneButton);
   pause.onClick.AddListener([controller] {
     if (controller) controller->Pause();
@@ -125,6 +130,42 @@ void BuildStartupMeter(Scene& scene, RaceManager& race) {
   Zone(scene, meter.gameObject(), "startupMeterFairZone", kFairFrom, kFastFrom, theme::kFairZone);
   Zone(scene, meter.gameObject(), "startupMeterFastZone", kFastFrom, 1, theme::kFastZone);
   race.startupSlider = &meter;
+}
+
+void BuildFinishBanner(Scene& scene, RaceManager& race) {
+  auto& banner =
+      Panel(scene, nullptr, "finishBanner", Pinned(0.5f, 0, 0, 60, 560, 150), theme::kPill, false);
+  Panel(scene, &banner, "finishBannerEdge", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 8}}, theme::kGold,
+        false);
+  race.finishBannerText = &Text(scene, &banner, "finishBannerText", Fill(), "", 96, theme::kGold);
+  banner.SetActive(false);
+  race.finishBanner = &banner;
+}
+
+// A bar from the stretch's start to the line with a marker per horse in its jockey's colour;
+// the player's marker is the tall one.
+void BuildPositionStrip(Scene& scene, RaceManager& race) {
+  auto& holder = Node(scene, nullptr, "positionStrip", Pinned(0.5f, 0, 0, 128, 640, 44));
+  auto& strip = holder.AddComponent<furlong::race::PositionStrip>();
+  strip.race = &race;
+  auto& bar = Panel(scene, &holder, "positionStripBar", Fill(), theme::kPill, false);
+  strip.bar = &bar;
+  auto& line = Node(scene, &bar, "positionStripTrack",
+                    {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {-40, 4}});
+  line.AddComponent<engine::Image>().color = theme::kLightText;
+  Panel(scene, &line, "positionStripLine", {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {6, 34}},
+        theme::kLightText, false);
+  const auto spot = [](float height) -> RectLayout {
+    return {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {16, height}};
+  };
+  std::vector<engine::Ref<GameObject>> opponents;
+  for (size_t i = 0; i < furlong::race::kOpponentCount; ++i)
+    opponents.emplace_back(
+        Panel(scene, &line, Indexed("positionStripMarkers", i), spot(16), theme::kGold, false));
+  // Made last, so that it is drawn over the others.
+  strip.markers.emplace_back(Panel(scene, &line, "positionStripPlayer", spot(36), theme::kGold, false));
+  strip.markers.insert(strip.markers.end(), opponents.begin(), opponents.end());
+  bar.SetActive(false);
 }
 
 void BuildPausePanel(Scene& scene, RaceManager& race) {

@@ -39,6 +39,10 @@ void BuildRaceDisplay(engine::Scene& scene, RaceManager& race);
 void BuildRaceControls(engine::Scene& scene, RaceManager& race);
 void BuildStartupMeter(engine::Scene& scene, RaceManager& race);
 void BuildPausePanel(engine::Scene& scene, RaceManager& race);
+// The place, large over the finish camera, from the player's crossing to the leaderboard.
+void BuildFinishBanner(engine::Scene& scene, RaceManager& race);
+// Where every horse is over the last stretch, for finding the leaders the camera has lost.
+void BuildPositionStrip(engine::Scene& scene, RaceManager& race);
 // The leaderboard with the stars and the player's horse, and the reward panel over it.
 void BuildResults(engine::Scene& scene, RaceManager& race,
                   const std::shared_ptr<engine::Material>& coat);

@@ -8,6 +8,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/timeline.h"
+#include "game/race/finish_camera.h"
 #include "game/race/finish_line_trigger.h"
 #include "game/stable/timeline_controller.h"
 #include "scenes/gameplay_scene.h"
@@ -116,18 +117,24 @@ void BuildFinishLine(Scene& scene, RaceManager& race, const RaceContent& content
   look.sharedMaterials = {material};
   race.finishLine = &line;
 
+  // The cameras stand at the root: they follow the player past the line once shown.
   for (size_t i = 0; i < content.courses.size(); ++i) {
     const CameraSpot& spot = kFinishCameraSpots[i % std::size(kFinishCameraSpots)];
-    auto& camera = CameraObject(scene, ui::Indexed("finishCams", i), &line, spot.position,
+    auto& camera = CameraObject(scene, ui::Indexed("finishCams", i), nullptr, spot.position,
                                 Facing(spot.yaw, spot.pitch));
+    auto& follow = camera.AddComponent<furlong::race::FinishCamera>();
+    follow.player = race.racerPlayer;
+    follow.field = race.racerAI;
+    follow.field.push_back(race.racerPlayer);
     camera.SetActive(false);
     race.finishCams.emplace_back(camera);
   }
   line.SetActive(false);
 }
 
-// Each fly-over comes down from high behind the start to just behind the field and holds
-// there, so the meter is watched from behind the horses.
+// Each fly-over sweeps in from high over the country behind the start, crosses behind the
+// field and comes down to just behind it, where it holds, so the meter is watched from behind
+// the horses. It flies on real time: the first race stands still at its meter meanwhile.
 void BuildIntroductions(Scene& scene, RaceManager& race,
                         furlong::stable::TimelineManager& timelines, const RaceContent& content) {
   const engine::Ref<furlong::stable::TimelineManager> manager = &timelines;
@@ -137,12 +144,20 @@ void BuildIntroductions(Scene& scene, RaceManager& race,
     auto& cut = scene.CreateObject(ui::Indexed("courseIntro", i), &handle.gameObject());
     auto& director = cut.AddComponent<engine::TimelineDirector>();
     director.duration = content.courses[i].introSeconds;
-    // Each course swoops in from its own side.
-    const float side = 0.15f * (static_cast<float>(i) - 1);
-    const Vec3 from{side, 0.35f, -1.5f};
-    auto& camera = CameraObject(scene, ui::Indexed("courseIntroCamera", i), &cut, from,
+    director.realTime = true;
+    // Each course swoops in from its own side. A rig carries the camera across while the
+    // camera comes down on it, so the two moves together bend the flight.
+    const float side = i % 2 == 0 ? 1.0f : -1.0f;
+    const Vec3 rigFrom{1.2f * side, 0.45f, -1.2f};
+    const Vec3 cameraFrom{-0.3f * side, 0.35f, -2.0f};
+    const Vec3 behind{0, 0.1f, -0.6f};
+    auto& rig = scene.CreateObject(ui::Indexed("courseIntroRig", i), &cut);
+    rig.localPosition = rigFrom;
+    auto& camera = CameraObject(scene, ui::Indexed("courseIntroCamera", i), &rig, cameraFrom,
                                 Facing(0, kIntroPitch));
-    director.moves.push_back({&camera, 0, director.duration, from, {0, 0.1f, -0.6f}});
+    director.moves.push_back({&rig, 0, 0.7 * director.duration, rigFrom, {}});
+    director.moves.push_back(
+        {&camera, 0.3 * director.duration, director.duration, cameraFrom, behind});
     director.played.AddListener([manager] {
       if (manager) manager->SkipButtonHandler(true);
     });

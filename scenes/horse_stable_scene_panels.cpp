@@ -37,34 +37,57 @@ struct HintPanel {
 // The hints before the first race sit above the horse; those after it below the card, so that
 // one of each can show together.
 constexpr std::array<HintPanel, 2> kFirstHints{{
-    {"firstSlotUnlock", &StableTexts::firstSlotUnlock, &SharedRefs::firstSlotUnlock,
-     furlong::progress::kFirstSlotUnlock, {kStableView, kStableView}},
-    {"firstHorsePurchase", &StableTexts::firstHorsePurchase, &SharedRefs::firstHorsePurchase,
-     furlong::progress::kFirstHorsePurchase, {kStableView, kMarketView}},
+    {"firstSlotUnlock",
+     &StableTexts::firstSlotUnlock,
+     &SharedRefs::firstSlotUnlock,
+     furlong::progress::kFirstSlotUnlock,
+     {kStableView, kStableView}},
+    {"firstHorsePurchase",
+     &StableTexts::firstHorsePurchase,
+     &SharedRefs::firstHorsePurchase,
+     furlong::progress::kFirstHorsePurchase,
+     {kStableView, kMarketView}},
 }};
 constexpr std::array<HintPanel, 6> kLaterHints{{
-    {"firstUpgradeTut", &StableTexts::firstUpgradeTut, &SharedRefs::firstUpgradeTut,
-     furlong::progress::kHorseUpGraded, {kStableView, kUpgradeView}},
-    {"secondRaceTut", &StableTexts::secondRaceTut, &SharedRefs::secondRaceTut,
-     furlong::progress::kSecondRaceComplete, {kStableView, kUpgradeView}},
-    {"breedingTut", &StableTexts::breedingTut, &SharedRefs::breedingTut,
-     furlong::progress::kFirstBreeding, {kStableView, kBreedingView}},
-    {"unlockStableSlot2Tut", &StableTexts::unlockStableSlot2Tut, &SharedRefs::unlockStableSlot2Tut,
-     furlong::progress::kUnlockStableSlot2, {kStableView, kStableView}},
-    {"matureFoalTut", &StableTexts::matureFoalTut, &SharedRefs::matureFoalTut,
-     furlong::progress::kFirstFoalMature, {kStableView, kFoalView}},
-    {"thirdRaceTut", &StableTexts::thirdRaceTut, &SharedRefs::thirdRaceTut,
-     furlong::progress::kThirdRaceComplete, {kStableView, kUpgradeView}},
+    {"firstUpgradeTut",
+     &StableTexts::firstUpgradeTut,
+     &SharedRefs::firstUpgradeTut,
+     furlong::progress::kHorseUpGraded,
+     {kStableView, kUpgradeView}},
+    {"secondRaceTut",
+     &StableTexts::secondRaceTut,
+     &SharedRefs::secondRaceTut,
+     furlong::progress::kSecondRaceComplete,
+     {kStableView, kUpgradeView}},
+    {"breedingTut",
+     &StableTexts::breedingTut,
+     &SharedRefs::breedingTut,
+     furlong::progress::kFirstBreeding,
+     {kStableView, kBreedingView}},
+    {"unlockStableSlot2Tut",
+     &StableTexts::unlockStableSlot2Tut,
+     &SharedRefs::unlockStableSlot2Tut,
+     furlong::progress::kUnlockStableSlot2,
+     {kStableView, kStableView}},
+    {"matureFoalTut",
+     &StableTexts::matureFoalTut,
+     &SharedRefs::matureFoalTut,
+     furlong::progress::kFirstFoalMature,
+     {kStableView, kFoalView}},
+    {"thirdRaceTut",
+     &StableTexts::thirdRaceTut,
+     &SharedRefs::thirdRaceTut,
+     furlong::progress::kThirdRaceComplete,
+     {kStableView, kUpgradeView}},
 }};
 
 // The hint card inside a holder of its own that shows only with the hint's views.
-void BuildHint(Scene& scene, HorseStable& stable, const StableTexts& texts,
-               const HintPanel& hint, engine::RectLayout layout) {
+void BuildHint(Scene& scene, HorseStable& stable, const StableTexts& texts, const HintPanel& hint,
+               engine::RectLayout layout) {
   auto& holder = ui::Node(scene, nullptr, std::string(hint.name) + "Place", ui::Fill());
-  stable.*hint.field =
-      &HintCard(scene, &holder, hint.name, layout, texts.*hint.text, hint.step);
-  auto& follower = scene.CreateObject(std::string(hint.name) + "Views")
-                       .AddComponent<ShownWithViews>();
+  stable.*hint.field = &HintCard(scene, &holder, hint.name, layout, texts.*hint.text, hint.step);
+  auto& follower =
+      scene.CreateObject(std::string(hint.name) + "Views").AddComponent<ShownWithViews>();
   follower.holder = &holder;
   for (const View view : hint.views) follower.views.push_back(stable.*view);
 }

@@ -219,6 +219,13 @@ void RaceManager::PlayerStartingSpeedSet() {
   racerPlayer->StartRace();
   for (const auto& racer : racerAI)
     if (racer) racer->StartRace();
+  StopIntroduction();
+}
+
+void RaceManager::StopIntroduction() {
+  const auto index = static_cast<size_t>(_currentRace);
+  if (index >= raceCourseTimelines.size() || !raceCourseTimelines[index]) return;
+  if (auto* director = raceCourseTimelines[index]->playableDirector.get()) director->Stop();
 }
 
 void RaceManager::SprintState(bool state) {

@@ -49,6 +49,11 @@ class RaceManager : public ScreenController {
   Ref<engine::GameObject> pauseButton;
   Ref<engine::Button> startRaceButton, slowDownButton;
   Ref<engine::GameObject> pausePanel, raceControls;
+  // The read-outs, the stamina bar and the pause button: they stop showing at the player's
+  // crossing, when the finish banner takes their place.
+  Ref<engine::GameObject> raceDisplay;
+  Ref<engine::GameObject> finishBanner;
+  Ref<engine::Label> finishBannerText;
   // The finish line, with the finish cameras on it. A course serves races of several lengths,
   // so the scene keeps it hidden until set-up has moved it to this race's length along the
   // course's path.
@@ -86,6 +91,8 @@ class RaceManager : public ScreenController {
   void Resume();
   void SetTimeScale(double scale);
   void FirstRaceTutComplete();
+  // The length of the race being run, in metres.
+  float raceDistance() const { return _currentRaceDistance; }
 
   // The finish and the results.
   void AddPosition() { ++_positions; }
@@ -111,6 +118,8 @@ class RaceManager : public ScreenController {
   void ShowCourse();
   void AssignPaths();
   void PlaceFinishLine();
+  // The fly-over is over once the race is under way.
+  void StopIntroduction();
   // Leaves for the derby at once when the chosen horse, tier or race cannot be found.
   void AbandonSetUp(const std::string& problem);
   // The race of the tier table; none when either index is outside it.
@@ -126,6 +135,7 @@ class RaceManager : public ScreenController {
   // The results.
   void FillOpponentRows();
   void ShowPlayerResult(int position);
+  void ShowFinishBanner(int position);
   engine::Routine RevealLeaderboard();
   void ShowClaimedReward();
   engine::Routine LeaveForDerby();
@@ -145,7 +155,6 @@ class RaceManager : public ScreenController {
   int _positions = 0;
   int _playerPosition = 0;
   int32_t _currentReward = 0;
-  engine::RoutineId _revealRoutine = 0;
   bool _leaving = false;
 };
 

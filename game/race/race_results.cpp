@@ -26,10 +26,11 @@ void RaceManager::CalculateLeaderboardPosition() {
   if (!player || player->GetRacerPosition() == 0) return;
   if (leaderBoardUI && leaderBoardUI->activeSelf()) return;
   for (const auto& highlight : positionHighlight) SetShown(highlight, false);
-  // An opponent crossing before the leaderboard shows starts its reveal over.
-  if (_revealRoutine != 0) StopRoutine(_revealRoutine);
-  _revealRoutine = StartRoutine(RevealLeaderboard());
+  // An opponent crossing before the leaderboard shows starts a reveal of its own beside the
+  // first, which still shows the board on time.
+  StartRoutine(RevealLeaderboard());
   ShowPlayerResult(player->GetRacerPosition());
+  ShowFinishBanner(player->GetRacerPosition());
 }
 
 void RaceManager::FillOpponentRows() {
@@ -56,6 +57,12 @@ void RaceManager::ShowPlayerResult(int position) {
   RaceFinished();
 }
 
+void RaceManager::ShowFinishBanner(int position) {
+  SetShown(raceDisplay, false);
+  SetText(finishBannerText, FinishBannerText(position));
+  SetShown(finishBanner, true);
+}
+
 engine::Routine RaceManager::RevealLeaderboard() {
   SetShown(raceControls, false);
   SetShown(playerCams, false);
@@ -63,6 +70,9 @@ engine::Routine RaceManager::RevealLeaderboard() {
   if (static_cast<size_t>(_currentRace) < finishCams.size())
     SetShown(finishCams[static_cast<size_t>(_currentRace)], true);
   co_await engine::WaitRealSeconds(kFinishCameraSeconds);
+  // A later reveal finds the board shown by the first, and the player perhaps past it.
+  if (leaderBoardUI && leaderBoardUI->activeSelf()) co_return;
+  SetShown(finishBanner, false);
   SetShown(leaderBoardUI, true);
   SetShown(raceCompleteTut, !progress::IsSet(world().prefs(), progress::kFirstPlay));
 }

@@ -43,4 +43,9 @@ std::string PlaceWithSuffix(int place) {
   return std::to_string(place) + suffix;
 }
 
+std::string FinishBannerText(int place) {
+  constexpr int kLastStarPlace = 3;
+  return PlaceWithSuffix(place) + (place <= kLastStarPlace ? "!" : "");
+}
+
 }  // namespace furlong::race

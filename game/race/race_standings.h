@@ -19,5 +19,7 @@ int32_t RewardForPlace(int32_t baseReward, int place);
 
 // "1st", "2nd", "3rd", then "4th" and on.
 std::string PlaceWithSuffix(int place);
+// The finish banner's words: the place, cheered for the places that earn stars ("1st!", "5th").
+std::string FinishBannerText(int place);
 
 }  // namespace furlong::race

@@ -71,6 +71,17 @@ TEST_F(TimelineTest, StandsStillWhileTimeIsStopped) {
   EXPECT_TRUE(director->playing());
 }
 
+TEST_F(TimelineTest, OnRealTimeItPlaysThroughWhileTimeIsStopped) {
+  director->realTime = true;
+  director->Play();
+  world->clock().timeScale = 0;
+  Seconds(0.5);
+  EXPECT_NEAR(actor->localPosition.x, -2, 0.1);
+  Seconds(2);
+  EXPECT_FALSE(director->playing());
+  EXPECT_EQ(stoppedCount, 1);
+}
+
 TEST_F(TimelineTest, AJumpSkipsTheMarkersOfTheJumpedSpanAndPlaysOnToTheEnd) {
   director->Play();
   director->SetTime(1.9);

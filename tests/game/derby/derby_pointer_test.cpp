@@ -81,7 +81,9 @@ TEST_F(DerbyPointerTest, ARacePointerSaysWhetherItsRaceIsOpenAndWhatOpensIt) {
       {6, {{"MeadowbrookR1pos", 3}}, "thirdRaceTut", "Needs 4 stars: earn them in R1"},
       // With the first race full, the stars are to be won in the second.
       {6, {{"MeadowbrookR1pos", 1}}, "thirdRaceTut", "Needs 4 stars: earn them in R2"},
-      {6, {{"MeadowbrookR1pos", 1}, {"MeadowbrookR2pos", 3}}, "thirdRaceTut",
+      {6,
+       {{"MeadowbrookR1pos", 1}, {"MeadowbrookR2pos", 3}},
+       "thirdRaceTut",
        "Race here for more stars!"},
   };
   for (size_t r = 0; r < std::size(rows); ++r) {

@@ -53,5 +53,12 @@ TEST(PlaceWithSuffixTest, WritesTheFirstThreeTheirOwnWay) {
   EXPECT_EQ(PlaceWithSuffix(8), "8th");
 }
 
+TEST(FinishBannerTextTest, CheersThePlacesThatEarnStars) {
+  EXPECT_EQ(FinishBannerText(1), "1st!");
+  EXPECT_EQ(FinishBannerText(3), "3rd!");
+  EXPECT_EQ(FinishBannerText(4), "4th");
+  EXPECT_EQ(FinishBannerText(5), "5th");
+}
+
 }  // namespace
 }  // namespace furlong::race

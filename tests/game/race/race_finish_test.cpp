@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/log.h"
+#include "engine/path.h"
+#include "engine/world.h"
+#include "game/race/finish_camera.h"
+#include "game/race/position_strip.h"
+#include "game/roster/roster.h"
+#include "tests/game/race/race_pilot.h"
+#include "tests/game/race/race_scene_fixture.h"
+#include "tests/support/temp_folder.h"
+
+namespace furlong::race {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+// A whole seeded race of the real scene, ridden well so that opponents keep crossing after
+// the player; returns the real seconds from the player's crossing to the leaderboard.
+double LeaderboardWait(uint64_t seed) {
+  testing_support::TempFolder folder;
+  {
+    roster::Roster roster(folder.Path());
+    roster.SortHorses();
+    roster::HorseData horse = StableHorse("Pilot's Pick", 4);
+    roster.AddHorse(horse);
+  }
+  engine::World world{engine::WorldSettings{.dataFolder = folder.Path(), .seed = seed}};
+  world.RegisterScene(scenes::kGameplay, scenes::BuildGameplay);
+  world.prefs().SetInt("FirstPlay", 1);
+  world.LoadScene(scenes::kGameplay);
+  RacePilot pilot(world, {29, true, true});
+  double crossedAt = -1;
+  for (int frame = 0; frame < 200 * 60; ++frame) {
+    pilot.BeforeFrame();
+    world.Frame(kFrame);
+    const auto* player = world.FindObject("racerPlayer");
+    const bool crossed = player && player->GetComponent<Racer>()->GetRacerPosition() != 0;
+    if (crossed && crossedAt < 0) crossedAt = world.clock().realTime;
+    const auto* board = world.FindObject("leaderBoardUI");
+    if (board && board->activeInHierarchy()) return world.clock().realTime - crossedAt;
+  }
+  return -1;
+}
+
+// Opponents crossing while the finish camera runs start reveals of their own, and the first
+// one still shows the board three seconds after the player's crossing.
+TEST(RaceFinishTimingTest, TheLeaderboardShowsThreeSecondsAfterThePlayersCrossing) {
+  const auto previous = engine::SetLogSink({});
+  for (uint64_t seed = 1; seed <= 14; ++seed)
+    EXPECT_NEAR(LeaderboardWait(seed), 3.0, kFrame + 1e-6) << "seed " << seed;
+  engine::SetLogSink(previous);
+}
+
+class RaceFinishTest : public RaceSceneTest {
+ protected:
+  RaceFinishTest() {
+    Own({StableHorse("Bramble", 4)});
+    FirstRaceDone();
+  }
+
+  float Line() const { return Manager().raceDistance() / engine::kMetresPerPathUnit; }
+
+  // The opponents ahead of the player are put just short of the line and cross first.
+  void CrossIn(int place) {
+    for (int i = 0; i < place - 1; ++i)
+      Opponent(static_cast<size_t>(i)).racerDollyCart->position = Line() - 0.04f;
+    Player().racerDollyCart->position = Line() - 0.3f;
+    for (int frame = 0; frame < 600 && Player().GetRacerPosition() == 0; ++frame) Frames(1);
+    ASSERT_EQ(Player().GetRacerPosition(), place);
+  }
+};
+
+TEST_F(RaceFinishTest, TheBannerShowsThePlaceAtOnceAndTheReadOutsGo) {
+  for (const auto& [place, banner] : {std::pair{1, "1st!"}, std::pair{5, "5th"}}) {
+    Visit();
+    StartRace();
+    ASSERT_TRUE(Shown("raceDisplay"));
+    CrossIn(place);
+    EXPECT_TRUE(Shown("finishBanner")) << place;
+    EXPECT_EQ(TextOf("finishBannerText"), banner);
+    EXPECT_FALSE(Shown("raceDisplay"));
+    EXPECT_FALSE(Shown("pauseButton"));
+    EXPECT_TRUE(Shown("finishCams[0]"));
+    Seconds(3.1);
+    EXPECT_TRUE(Shown("leaderBoardUI"));
+    EXPECT_FALSE(Shown("finishBanner")) << "the board takes the banner's place";
+  }
+}
+
+// From beside the track it holds the player and the horses running with it.
+TEST_F(RaceFinishTest, TheFinishCameraKeepsThePlayerAndTheHorsesAroundInItsShot) {
+  Visit();
+  StartRace();
+  Player().racerDollyCart->position = Line() - 0.05f;
+  Opponent(0).racerDollyCart->position = Line() - 0.1f;
+  Opponent(1).racerDollyCart->position = Line() - 0.25f;
+  for (int frame = 0; frame < 60 && Player().GetRacerPosition() == 0; ++frame) Frames(1);
+  ASSERT_EQ(Player().GetRacerPosition(), 1);
+  Seconds(1);
+  const auto& camera = Object("finishCams[0]");
+  const engine::Vec3 eye = camera.WorldPosition();
+  const engine::Vec3 looking = camera.WorldRotation().Rotate({0, 0, 1});
+  for (const Racer* horse : {&Player(), &Opponent(0), &Opponent(1)}) {
+    const engine::Vec3 toHorse = engine::Normalized(horse->gameObject().WorldPosition() - eye);
+    EXPECT_GT(engine::Dot(toHorse, looking), std::cos(0.6f)) << horse->gameObject().name;
+    EXPECT_GT((horse->gameObject().WorldPosition() - eye).Length(), 0.2f)
+        << "the camera keeps its distance";
+  }
+}
+
+// The first race stands still at its meter; the fly-over flies on and then hands over.
+TEST_F(RaceFinishTest, TheFlyOverFliesWhileTheFirstRaceWaitsAndSkipShowsOnlyMeanwhile) {
+  world.prefs().SetInt("FirstPlay", 0);
+  Visit();
+  const auto& camera = Object("courseIntroCamera[0]");
+  ASSERT_TRUE(Shown("SkipButton"));
+  Seconds(1.2);
+  ASSERT_EQ(world.clock().timeScale, 0) << "the meter holds the scene";
+  const engine::Vec3 early = camera.WorldPosition();
+  Seconds(2);
+  const engine::Vec3 later = camera.WorldPosition();
+  EXPECT_GT((later - early).Length(), 0.2f);
+  EXPECT_TRUE(Shown("SkipButton"));
+  Seconds(3);
+  EXPECT_FALSE(Shown("SkipButton")) << "the fly-over is over";
+  const engine::Vec3 end = camera.WorldPosition();
+  Seconds(1);
+  EXPECT_EQ(camera.WorldPosition(), end) << "it holds its end";
+}
+
+TEST_F(RaceFinishTest, StartingTheRaceEndsTheFlyOverAndItsSkip) {
+  Visit();
+  ASSERT_TRUE(Shown("SkipButton"));
+  StartRace();
+  EXPECT_FALSE(Shown("SkipButton"));
+}
+
+TEST_F(RaceFinishTest, TheStripShowsTheFieldOverTheLastStretchOnly) {
+  Visit();
+  StartRace();
+  Player().racerDollyCart->position = Line() - 320 / engine::kMetresPerPathUnit;
+  Opponent(0).racerDollyCart->position = Line() - 0.5f;
+  Frames(2);
+  EXPECT_FALSE(Shown("positionStripBar"));
+  Player().racerDollyCart->position = Line() - 150 / engine::kMetresPerPathUnit;
+  Opponent(0).racerDollyCart->position = Line() - 60 / engine::kMetresPerPathUnit;
+  Frames(2);
+  ASSERT_TRUE(Shown("positionStripBar"));
+  const auto share = [&](const char* marker) {
+    return Part<engine::UiRect>(marker).layout.anchorMin.x;
+  };
+  EXPECT_NEAR(share("positionStripPlayer"), 0.5f, 0.02f);
+  EXPECT_NEAR(share("positionStripMarkers[0]"), 0.8f, 0.02f);
+  EXPECT_NEAR(PositionStrip::ShareOfStretch(900), 0, 1e-6);
+  CrossIn(1);
+  Frames(1);
+  EXPECT_FALSE(Shown("positionStripBar"));
+}
+
+}  // namespace
+}  // namespace furlong::race
