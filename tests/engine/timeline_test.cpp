@@ -74,7 +74,7 @@ TEST_F(TimelineTest, StandsStillWhileTimeIsStopped) {
 TEST_F(TimelineTest, OnRealTimeItPlaysThroughWhileTimeIsStopped) {
   director->realTime = true;
   director->Play();
-  world->clock().timeScale = 0;
+  world.clock().timeScale = 0;
   Seconds(0.5);
   EXPECT_NEAR(actor->localPosition.x, -2, 0.1);
   Seconds(2);

@@ -203,7 +203,7 @@ TEST_F(DerbyNoHorseTest, ClosingThePanelReturnsToTheLadder) {
   EXPECT_FALSE(Shown("NoHorseOwnedPanel"));
   EXPECT_TRUE(Shown("raceSelectionUI"));
   EXPECT_TRUE(Shown("playButton"));
-  EXPECT_EQ(world.ActiveScene()->name(), scenes::kDerby);
+  EXPECT_EQ(world.ActiveScene()->name(), scene::kDerby);
   EXPECT_EQ(TryClick("stableButton"), engine::ClickOutcome::Clicked);
 }
 

@@ -7,9 +7,10 @@
 #include "engine/world.h"
 #include "game/race/finish_camera.h"
 #include "game/race/position_strip.h"
-#include "game/roster/roster.h"
+#include "game/scene_names.h"
 #include "tests/game/race/race_pilot.h"
 #include "tests/game/race/race_scene_fixture.h"
+#include "tests/support/horse_record.h"
 #include "tests/support/temp_folder.h"
 
 namespace furlong::race {
@@ -21,16 +22,12 @@ constexpr double kFrame = 1.0 / 60;
 // the player; returns the real seconds from the player's crossing to the leaderboard.
 double LeaderboardWait(uint64_t seed) {
   testing_support::TempFolder folder;
-  {
-    roster::Roster roster(folder.Path());
-    roster.SortHorses();
-    roster::HorseData horse = StableHorse("Pilot's Pick", 4);
-    roster.AddHorse(horse);
-  }
+  testing_support::SaveOwnedHorses(
+      folder.Path(), {testing_support::HorseRecord("Pilot's Pick", {.skills = {4, 4, 4, 4, 4}})});
   engine::World world{engine::WorldSettings{.dataFolder = folder.Path(), .seed = seed}};
-  world.RegisterScene(scenes::kGameplay, scenes::BuildGameplay);
+  world.RegisterScene(furlong::scene::kGameplay, scenes::BuildGameplay);
   world.prefs().SetInt("FirstPlay", 1);
-  world.LoadScene(scenes::kGameplay);
+  world.LoadScene(furlong::scene::kGameplay);
   RacePilot pilot(world, {29, true, true});
   double crossedAt = -1;
   for (int frame = 0; frame < 200 * 60; ++frame) {
@@ -57,7 +54,7 @@ TEST(RaceFinishTimingTest, TheLeaderboardShowsThreeSecondsAfterThePlayersCrossin
 class RaceFinishTest : public RaceSceneTest {
  protected:
   RaceFinishTest() {
-    Own({StableHorse("Bramble", 4)});
+    Own({testing_support::HorseRecord("Bramble", {.skills = {4, 4, 4, 4, 4}})});
     FirstRaceDone();
   }
 

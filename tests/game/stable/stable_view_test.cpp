@@ -241,7 +241,7 @@ TEST_F(StableViewTest, TheUpgradeTutorialCanBeEndedByASceneControl) {
 
 // "Go and race again!" shows where a race button is, and not over the pens that have none.
 TEST_F(StableViewTest, AHintShowsOnlyInTheViewsWhereItsStepCanBeTaken) {
-  OwnHorses({Adult("Pepper", {3, 3, 3, 3, 3})});
+  OwnHorses({HorseRecord("Pepper", {.skills = {3, 3, 3, 3, 3}})});
   for (const PrefKey& flag : Plus(kBeforeRacing, {kFirstPlay, kHorseUpGraded})) SetPref(flag, 1);
   Open();
   EXPECT_TRUE(Shown("secondRaceTut"));
