@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
 
+#include "app/effect_synth.h"
 #include "app/music_synth.h"
 #include "engine/files.h"
 
@@ -25,7 +27,9 @@ std::optional<std::filesystem::path> ClipFile(const std::filesystem::path& dataF
   const std::filesystem::path file = folder / (FileStem(clipName) + ".wav");
   if (engine::FileExists(file)) return file;
   if (!engine::CreateDirectories(folder)) return std::nullopt;
-  if (!engine::WriteFileAtomic(file, EncodeWav(SynthesiseLoop(clipName)))) return std::nullopt;
+  auto effect = SynthesiseEffect(clipName);
+  const Pcm sound = effect ? std::move(*effect) : SynthesiseLoop(clipName);
+  if (!engine::WriteFileAtomic(file, EncodeWav(sound))) return std::nullopt;
   return file;
 }
 

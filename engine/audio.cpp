@@ -1,10 +1,20 @@
 #include "engine/audio.h"
 
+#include "engine/world.h"
+
 namespace engine {
+
+void PlayedClips::Add(std::string clip) {
+  _clips.push_back(std::move(clip));
+  if (_clips.size() > kKept) _clips.pop_front();
+  ++_total;
+}
 
 void AudioSource::Play() {
   _playing = true;
   ++_playCount;
+  _playedInFrame = world().clock().frameCount;
+  if (!clip.empty()) world().playedClips().Add(clip);
 }
 
 void AudioSource::Stop() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "engine/object.h"
@@ -13,6 +14,22 @@ struct AudioListener {
   bool pause = false;
 };
 
+// Every clip started, latest last, as a record that tests and scripted runs read. It keeps
+// the latest kKept names.
+class PlayedClips {
+ public:
+  static constexpr size_t kKept = 256;
+
+  void Add(std::string clip);
+  const std::deque<std::string>& clips() const { return _clips; }
+  // How many were ever started, so a reader can tell which are new since it last looked.
+  uint64_t total() const { return _total; }
+
+ private:
+  std::deque<std::string> _clips;
+  uint64_t _total = 0;
+};
+
 // Plays a named clip. Headless keeps only this state; the window plays it through the
 // sound device. A clip that does not loop is heard once per Play, while isPlaying stays
 // true until Stop.
@@ -21,14 +38,19 @@ class AudioSource : public Component {
   std::string clip;
   bool loop = false;
   float volume = 1;
+  // Playback rate: 2 plays twice as fast and an octave higher.
+  float pitch = 1;
   bool playOnAwake = false;
 
-  // Starts the clip from its beginning, also when it was already playing.
+  // Starts the clip from its beginning, also when it was already playing, and enters it in
+  // the world's record of played clips.
   void Play();
   void Stop();
   bool isPlaying() const { return _playing; }
   // Counts the calls to Play, so a player can tell a restart from a clip still running.
   uint64_t playCount() const { return _playCount; }
+  // The frame of the latest Play; 0 before the first.
+  uint64_t playedInFrame() const { return _playedInFrame; }
 
  protected:
   void OnEnable() override;
@@ -37,6 +59,7 @@ class AudioSource : public Component {
  private:
   bool _playing = false;
   uint64_t _playCount = 0;
+  uint64_t _playedInFrame = 0;
 };
 
 }  // namespace engine

@@ -91,6 +91,8 @@ class Button : public Component {
  public:
   std::string caption;
   bool interactable = true;
+  // Whether a press is heard; the race's held controls are not.
+  bool clickSound = true;
   ButtonColors colors;
   Event<> onClick;
   Event<> onPress;

@@ -128,7 +128,10 @@ void UiPointer::Down(Vec2 point) {
   if (!button) return;
   _pressed = button;
   _pressPoint = point;
-  _world.Dispatch([&] { button->onPress.Invoke(); });
+  _world.Dispatch([&] {
+    button->onPress.Invoke();
+    _world.buttonPressed().Invoke(*button);
+  });
 }
 
 void UiPointer::Up(Vec2 point) {

@@ -11,6 +11,7 @@
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
+#include "engine/event.h"
 #include "engine/input.h"
 #include "engine/link_opener.h"
 #include "engine/net.h"
@@ -20,6 +21,7 @@
 #include "engine/render.h"
 #include "engine/save_journal.h"
 #include "engine/scene.h"
+#include "engine/ui.h"
 #include "engine/virtual_camera.h"
 
 namespace engine {
@@ -70,6 +72,10 @@ class World {
   const TextureLibrary& textures() const { return _textures; }
   AudioListener& audioListener() { return _audioListener; }
   const AudioListener& audioListener() const { return _audioListener; }
+  PlayedClips& playedClips() { return _playedClips; }
+  const PlayedClips& playedClips() const { return _playedClips; }
+  // Raised when a pointer presses a button, after the button's own press handlers.
+  Event<Button&>& buttonPressed() { return _buttonPressed; }
   const std::filesystem::path& dataFolder() const { return _dataFolder; }
 
   // --- scenes ---
@@ -186,6 +192,8 @@ class World {
   Prefs _prefs;
   TextureLibrary _textures;
   AudioListener _audioListener;
+  PlayedClips _playedClips;
+  Event<Button&> _buttonPressed;
   std::map<std::string, SceneBuilder, std::less<>> _builders;
   std::unique_ptr<Scene> _persistent;
   std::vector<std::unique_ptr<Scene>> _loaded;

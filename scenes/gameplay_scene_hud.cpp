@@ -46,6 +46,8 @@ engine::Button& HeldButton(Scene& scene, GameObject& group, const std::string& n
                            const engine::Ref<RaceManager>& race,
                            void (RaceManager::*control)(bool)) {
   auto& button = ColouredButton(scene, &group, name, layout, caption, colour);
+  // Held while racing: their own effects tell what they do.
+  button.clickSound = false;
   Hold(button, race, control);
   return button;
 }

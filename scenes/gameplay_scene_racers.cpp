@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/animator.h"
+#include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/path.h"
 #include "engine/physics.h"
@@ -12,10 +13,12 @@
 #include "game/content_path.h"
 #include "game/frontend/apply_selected_color.h"
 #include "game/frontend/jockey_colors.h"
+#include "game/race/hoof_beats.h"
 #include "game/race/racer.h"
 #include "game/race/racer_detector.h"
 #include "game/race/rail_guards.h"
 #include "game/roster/horse_model.h"
+#include "game/sound/sound_effect.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/gameplay_scene_parts.h"
 #include "scenes/ui_kit.h"
@@ -196,6 +199,11 @@ void BuildRacers(Scene& scene, RaceManager& race, const RaceContent& content,
   trail.gameObject().SetActive(false);
   player.speedTrail = &trail.gameObject();
   AddFollowCameras(scene, player.gameObject(), player, race);
+  auto& hooves = player.gameObject().AddComponent<engine::AudioSource>();
+  hooves.clip = furlong::sound::ClipOf(furlong::sound::SoundEffect::Hooves);
+  auto& gallop = player.gameObject().AddComponent<furlong::race::HoofBeats>();
+  gallop.racer = &player;
+  gallop.source = &hooves;
 
   size_t lane = 0;
   for (size_t i = 0; i < furlong::race::kOpponentCount; ++i, ++lane) {

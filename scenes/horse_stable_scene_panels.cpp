@@ -6,6 +6,7 @@
 #include "scenes/horse_stable_scene_parts.h"
 #include "scenes/horse_stable_scene_widgets.h"
 #include "scenes/ui_kit.h"
+#include "game/sound/plays_on_show.h"
 
 namespace scenes::stable_parts {
 namespace {
@@ -186,6 +187,10 @@ void BuildPanels(Scene& scene, HorseStable& stable, const StableTexts& texts) {
                             "maxLevelReachedPanelClose");
   stable.statMaxedOutPanel = &ui::DismissablePanel(
       scene, nullptr, "statMaxedOutPanel", texts.statMaxedOutPanel, "statMaxedOutPanelClose");
+  for (const auto* refusal : {&stable.lowCashPanel, &stable.noFreeStableSlotsPanel,
+                              &stable.maxLevelReachedPanel, &stable.statMaxedOutPanel})
+    (*refusal)->AddComponent<furlong::sound::PlaysOnShow>().effect =
+        furlong::sound::SoundEffect::PurchaseRefused;
 }
 
 }  // namespace scenes::stable_parts

@@ -13,6 +13,7 @@
 #include "game/services/notifications/app_notifications.h"
 #include "game/services/notifications/notification_controller.h"
 #include "game/services/notifications/vel_app_notifications.h"
+#include "game/sound/sound_effects.h"
 #include "scenes/ad_service_objects.h"
 #include "scenes/meadow_backdrop.h"
 #include "scenes/ui_kit.h"
@@ -45,6 +46,7 @@ void BuildLongLivedObjects(engine::Scene& scene, const furlong::frontend::Splash
   auto& music = scene.CreateObject("BGMController");
   music.AddComponent<engine::AudioSource>();
   music.AddComponent<furlong::frontend::BGMController>().clips = content.musicClips;
+  scene.CreateObject("SoundEffects").AddComponent<furlong::sound::SoundEffects>();
 }
 
 void BuildVolumeControl(engine::Scene& scene, furlong::frontend::Splash& splash) {

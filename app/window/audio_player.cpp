@@ -69,12 +69,19 @@ void AudioPlayer::MixCallback(void* self, Uint8* stream, int length) {
 void AudioPlayer::Mix(float* out, size_t count) {
   std::fill(out, out + count, 0.0f);
   if (_paused) return;
+  const size_t channels = std::max<size_t>(_spec.channels, 1);
   for (Voice& voice : _voices) {
     if (!voice.samples || voice.samples->empty()) continue;
     const std::vector<float>& samples = *voice.samples;
-    for (size_t i = 0; i < count && voice.cursor < samples.size(); ++i) {
-      out[i] += samples[voice.cursor++] * voice.gain;
-      if (voice.loop && voice.cursor == samples.size()) voice.cursor = 0;
+    const double frames = static_cast<double>(samples.size() / channels);
+    for (size_t frame = 0; frame < count / channels; ++frame) {
+      if (voice.loop)
+        while (voice.position >= frames) voice.position -= frames;
+      if (voice.position >= frames) break;
+      const size_t at = static_cast<size_t>(voice.position) * channels;
+      for (size_t c = 0; c < channels; ++c)
+        out[frame * channels + c] += samples[at + c] * voice.gain;
+      voice.position += voice.pitch;
     }
   }
   for (size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
@@ -144,6 +151,7 @@ void AudioPlayer::Sync(engine::World& world) {
       *voice = Voice{&source, source.clip, source.playCount(), clips[i]};
     }
     voice->loop = source.loop;
+    voice->pitch = std::clamp(source.pitch, 0.25f, 4.0f);
     voice->gain = std::clamp(source.volume, 0.0f, 1.0f) * std::clamp(listener.volume, 0.0f, 1.0f);
     voice->seen = true;
   }

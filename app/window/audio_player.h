@@ -37,7 +37,9 @@ class AudioPlayer {
     std::string clip;
     uint64_t playCount = 0;
     Samples samples;
-    size_t cursor = 0;
+    // In frames of the device, advanced by the pitch each frame.
+    double position = 0;
+    float pitch = 1;
     bool loop = false;
     float gain = 1;
     bool seen = false;

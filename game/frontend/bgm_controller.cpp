@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
+#include "game/sound/sound_settings.h"
 
 namespace furlong::frontend {
 
@@ -32,6 +33,7 @@ void BGMController::ChangeTrack(int index) {
 
 void BGMController::Start() {
   audioSource = gameObject().GetComponent<engine::AudioSource>();
+  if (audioSource) audioSource->volume = sound::ReadVolumes(world().prefs()).music;
   world().DontDestroyOnLoad(gameObject());
   ChangeTrack(0);
 }

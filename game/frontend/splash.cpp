@@ -1,10 +1,8 @@
 #include "game/frontend/splash.h"
 
-#include <algorithm>
-
 #include "engine/world.h"
-#include "game/progress/pref_keys.h"
 #include "game/scene_names.h"
+#include "game/sound/sound_settings.h"
 
 namespace furlong::frontend {
 
@@ -12,6 +10,7 @@ void Splash::Start() {
   engine::Clock& clock = world().clock();
   clock.targetFrameRate = kTargetFrameRate;
   clock.screenNeverSleeps = true;
+  sound::ApplyVolumes(world());
   StartRoutine(LoadMainMenu());
 }
 
@@ -22,8 +21,7 @@ engine::Routine Splash::LoadMainMenu() {
 }
 
 void Splash::Sound(float value) {
-  world().audioListener().volume = std::clamp(value, 0.0f, 1.0f);
-  progress::Write(world().prefs(), progress::kMute, value <= 0 ? 1 : 0);
+  sound::SetVolume(world(), value);
 }
 
 }  // namespace furlong::frontend

@@ -12,7 +12,8 @@ class Splash : public engine::Component {
   static constexpr int kTargetFrameRate = 60;
   static constexpr double kSplashSeconds = 10;
 
-  // The volume control's handler: sets the listener volume (0 to 1) and stores "mute".
+  // The volume control's handler: sets the listener volume (0 to 1) and stores "mute", and
+  // keeps the volume for the next run and the settings panel.
   void Sound(float value);
 
  protected:

@@ -44,6 +44,12 @@ inline constexpr PrefKey kStableSlotsConsumed{"stableSlotsConsumed"};
 inline constexpr PrefKey kCurrentPlayerColor{"currentPlayerColor"};
 // Written when the volume changes; nothing reads it.
 inline constexpr PrefKey kMute{"mute"};
+// The settings panel's choices, kept across runs. Volumes are percent: the volume of every
+// sound (the splash's control), of the music and of the sound effects.
+inline constexpr PrefKey kVolume{"volume", 100};
+inline constexpr PrefKey kMusicVolume{"musicVolume", 100};
+inline constexpr PrefKey kEffectsVolume{"effectsVolume", 100};
+inline constexpr PrefKey kFullScreen{"fullScreen"};
 
 // Ads and services.
 // Remove-ads flag: any value other than 0 means removed.

@@ -13,6 +13,7 @@
 #include "game/race/race_standings.h"
 #include "game/roster/horse_dressing.h"
 #include "game/scene_names.h"
+#include "game/sound/sound_effects.h"
 
 namespace furlong::race {
 namespace {
@@ -220,6 +221,7 @@ void RaceManager::PlayerStartingSpeedSet() {
   for (const auto& racer : racerAI)
     if (racer) racer->StartRace();
   StopIntroduction();
+  sound::SoundEffects::PlayEffect(sound::SoundEffect::RaceStartBell);
 }
 
 void RaceManager::StopIntroduction() {
@@ -230,6 +232,7 @@ void RaceManager::StopIntroduction() {
 
 void RaceManager::SprintState(bool state) {
   if (racerPlayer) racerPlayer->SprintState(state);
+  if (state) sound::SoundEffects::PlayEffect(sound::SoundEffect::Sprint);
   SetShown(staminaSlider2, state);
 }
 

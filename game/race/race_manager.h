@@ -156,6 +156,8 @@ class RaceManager : public ScreenController {
   int _playerPosition = 0;
   int32_t _currentReward = 0;
   bool _leaving = false;
+  bool _playerCrossed = false;
+  bool _starsEarned = false;
 };
 
 }  // namespace furlong::race

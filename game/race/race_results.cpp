@@ -8,6 +8,7 @@
 #include "game/race/race_manager.h"
 #include "game/race/race_standings.h"
 #include "game/scene_names.h"
+#include "game/sound/sound_effects.h"
 
 namespace furlong::race {
 namespace {
@@ -17,6 +18,7 @@ constexpr double kLeaveSeconds = 2;
 // Opponents' carts after the player's finish.
 constexpr float kCrawlSpeedMultiplier = 100;
 constexpr int kMenuTrack = 0;
+constexpr int kLastStarPlace = 3;
 
 }  // namespace
 
@@ -30,7 +32,8 @@ void RaceManager::CalculateLeaderboardPosition() {
   // first, which still shows the board on time.
   StartRoutine(RevealLeaderboard());
   ShowPlayerResult(player->GetRacerPosition());
-  ShowFinishBanner(player->GetRacerPosition());
+  if (!_playerCrossed) ShowFinishBanner(player->GetRacerPosition());
+  _playerCrossed = true;
 }
 
 void RaceManager::FillOpponentRows() {
@@ -61,6 +64,7 @@ void RaceManager::ShowFinishBanner(int position) {
   SetShown(raceDisplay, false);
   SetText(finishBannerText, FinishBannerText(position));
   SetShown(finishBanner, true);
+  sound::SoundEffects::PlayEffect(sound::SoundEffect::Finish);
 }
 
 engine::Routine RaceManager::RevealLeaderboard() {
@@ -74,6 +78,7 @@ engine::Routine RaceManager::RevealLeaderboard() {
   if (leaderBoardUI && leaderBoardUI->activeSelf()) co_return;
   SetShown(finishBanner, false);
   SetShown(leaderBoardUI, true);
+  if (_starsEarned) sound::SoundEffects::PlayEffect(sound::SoundEffect::StarEarned);
   SetShown(raceCompleteTut, !progress::IsSet(world().prefs(), progress::kFirstPlay));
 }
 
@@ -95,6 +100,8 @@ void RaceManager::SetRaceStatus(int position) {
   if (progress::Read(prefs, key) > position) {
     progress::Write(prefs, key, position);
     engine::Log(std::to_string(progress::Read(prefs, key)));
+    // A better place among the first three is a star more than the race had.
+    _starsEarned = position <= kLastStarPlace;
   }
   const int32_t best = prefs.GetInt(key.name, 0);
   for (const auto& star : stars) SetShown(star, false);

@@ -6,6 +6,7 @@
 #include "game/progress/pref_keys.h"
 #include "game/progress/wallet.h"
 #include "game/roster/horse_dressing.h"
+#include "game/sound/sound_effects.h"
 #include "game/stable/horse_card_fields.h"
 #include "game/stable/horse_stable.h"
 
@@ -115,6 +116,7 @@ void HorseStable::SaveUpgraded(Skill skill) {
   LoadUpgradeHorseData();
   LoadUpgradePrices();
   SetShown(upgradeConfirmPanel, false);
+  sound::SoundEffects::PlayEffect(sound::SoundEffect::Upgrade);
   Analytics(texts.successText);
   if (skill == Skill::Speed) progress::SetFlag(world().prefs(), progress::kHorseUpGraded);
 }
