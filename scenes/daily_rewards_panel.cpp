@@ -94,6 +94,8 @@ DailyRewards& BuildDailyRewardsPanel(engine::Scene& scene, engine::Button& openB
   auto& card =
       Panel(scene, &dimmer, "dailyRewardsCard", Centered(0, 0, 1180, 610), theme::kCard, true);
   Text(scene, &card, "dailyRewardsTitle", TopLeft(kCalendarLeft, 20, 688, 60), "Daily Rewards", 44);
+  // Prizes in coins count up here as they are claimed.
+  CoinBalance(scene, &card, "dailyRewardsCoins", TopLeft(760, 22, 220, 52));
   calendar.closeButton = &ColouredButton(scene, &card, "dailyRewardsCloseButton",
                                          TopLeft(1000, 20, 160, 56), "Close", theme::kPlainButton);
   BuildCalendar(scene, card, calendar);

@@ -51,11 +51,7 @@ void BuildTopBar(Scene& scene, DerbySelection& screen) {
   screen.totalStarsText = &Text(scene, &stars, "totalStarsText", TopLeft(56, 0, 84, 56), "0", 30,
                                 theme::kLightText, engine::TextAlign::Left);
 
-  auto& coins = Panel(scene, &bar, "cashPill", Pinned(1, 0, -20, 14, 216, 56), theme::kPill, false);
-  Text(scene, &coins, "cashLabel", TopLeft(14, 0, 80, 56), "Coins", 20, theme::kGold,
-       engine::TextAlign::Left);
-  screen.cashText = &Text(scene, &coins, "cashText", TopLeft(86, 0, 116, 56), "0", 30,
-                          theme::kLightText, engine::TextAlign::Right);
+  screen.cashText = &CoinBalance(scene, &bar, "cashText", Pinned(1, 0, -20, 14, 216, 56));
 }
 
 void BuildTierHeader(Scene& scene, GameObject& card, DerbySelection& screen) {

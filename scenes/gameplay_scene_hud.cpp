@@ -137,8 +137,8 @@ void BuildStartupMeter(Scene& scene, RaceManager& race) {
 void BuildFinishBanner(Scene& scene, RaceManager& race) {
   auto& banner =
       Panel(scene, nullptr, "finishBanner", Pinned(0.5f, 0, 0, 60, 560, 150), theme::kPill, false);
-  Panel(scene, &banner, "finishBannerEdge", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 8}}, theme::kGold,
-        false);
+  Panel(scene, &banner, "finishBannerEdge", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 8}},
+        theme::kGold, false);
   race.finishBannerText = &Text(scene, &banner, "finishBannerText", Fill(), "", 96, theme::kGold);
   banner.SetActive(false);
   race.finishBanner = &banner;
@@ -165,7 +165,8 @@ void BuildPositionStrip(Scene& scene, RaceManager& race) {
     opponents.emplace_back(
         Panel(scene, &line, Indexed("positionStripMarkers", i), spot(16), theme::kGold, false));
   // Made last, so that it is drawn over the others.
-  strip.markers.emplace_back(Panel(scene, &line, "positionStripPlayer", spot(36), theme::kGold, false));
+  strip.markers.emplace_back(
+      Panel(scene, &line, "positionStripPlayer", spot(36), theme::kGold, false));
   strip.markers.insert(strip.markers.end(), opponents.begin(), opponents.end());
   bar.SetActive(false);
 }

@@ -108,6 +108,8 @@ void BuildResults(Scene& scene, RaceManager& race, const std::shared_ptr<engine:
   race.raceCompleteTut = &Hint(scene, card, "raceCompleteTut", "Tap NEXT for your reward \u00BB");
   race.backToRaceSelectTut =
       &Hint(scene, card, "backToRaceSelectTut", "Tap NEXT to return to the derby \u00BB");
+  // The balance the reward is paid into.
+  CoinBalance(scene, &card, "leaderboardCoins", TopLeft(30, 570, 230, 56));
   race.nextLeaderboardButton =
       &ColouredButton(scene, &card, "nextLeaderboardButton", TopLeft(880, 566, 210, 64), "NEXT",
                       theme::kPrimaryButton);

@@ -2,11 +2,11 @@
 #include <string>
 
 #include "game/progress/pref_keys.h"
+#include "game/sound/plays_on_show.h"
 #include "game/stable/horse_stable_refs.h"
 #include "scenes/horse_stable_scene_parts.h"
 #include "scenes/horse_stable_scene_widgets.h"
 #include "scenes/ui_kit.h"
-#include "game/sound/plays_on_show.h"
 
 namespace scenes::stable_parts {
 namespace {
@@ -158,12 +158,7 @@ void BuildTopBar(Scene& scene, HorseStable& stable) {
   auto& bar = ui::Node(scene, nullptr, "stableTopBar", ui::Fill());
   stable.backButton =
       &ui::MakeButton(scene, &bar, "backButton", ui::TopLeft(24, 20, 170, 56), "< Back");
-  auto& badge = ui::Panel(scene, &bar, "coinsBadge", ui::TopLeft(1040, 16, 216, 64),
-                          ui::theme::kBadge, false);
-  ui::Text(scene, &badge, "coinsCaption", ui::TopLeft(14, 0, 80, 64), "COINS", 18,
-           ui::theme::kLightText, engine::TextAlign::Left);
-  stable.coinsText = &ui::Text(scene, &badge, "coinsText", ui::TopLeft(86, 0, 116, 64), "0", 32,
-                               ui::theme::kGold, engine::TextAlign::Right);
+  stable.coinsText = &ui::CoinBalance(scene, &bar, "coinsText", ui::TopLeft(1040, 16, 216, 64));
   stable.addCashTesting =
       &ui::MakeButton(scene, &bar, "addCashTesting", ui::TopLeft(872, 28, 156, 44), "+5000 (test)");
 }

@@ -71,6 +71,7 @@ void BuildMainMenu(engine::Scene& scene) {
   TitleText(scene, "titleText", 40, 110, frontend.splash.title, 96);
   TitleText(scene, "taglineText", 160, 44, frontend.splash.tagline, 28);
   BuildSideButtons(scene, menu);
+  CoinBalance(scene, nullptr, "menuCoinsText", RightSide(3));
   menu.playButton = &BigButton(scene, "playButton", Centered(0, -30, 380, 100), "PLAY",
                                theme::kPrimaryButton, 48);
   menu.horsesButton = &BigButton(scene, "horsesButton", Centered(0, 90, 380, 80), "Horses",

@@ -122,11 +122,7 @@ void BuildTopBar(engine::Scene& scene, engine::GameObject& card, PlayerSelection
   panel.backButton = &ColouredButton(scene, &card, "backButton", TopLeft(20, 20, 140, 56), "Back",
                                      theme::kPlainButton);
   Text(scene, &card, "playerSelectTitle", TopLeft(240, 16, 560, 64), "Jockey Colours", 44);
-  auto& purse = Panel(scene, &card, "coinsBadge", TopLeft(700, 96, 340, 44), theme::kBadge, false);
-  Text(scene, &purse, "coinsCaption", TopLeft(16, 0, 120, 44), "Coins", 24, theme::kLightText,
-       engine::TextAlign::Left);
-  panel.coinsText.emplace_back(&Text(scene, &purse, "coinsText", TopLeft(120, 0, 204, 44), "", 28,
-                                     theme::kPointer, engine::TextAlign::Right));
+  panel.coinsText.emplace_back(&CoinBalance(scene, &card, "coinsText", TopLeft(820, 96, 220, 44)));
   Text(scene, &card, "paletteHint", TopLeft(420, 96, 270, 44), "Pick your silks", 24, theme::kText,
        engine::TextAlign::Left);
 }

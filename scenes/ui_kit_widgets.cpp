@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/frontend/coin_counter.h"
 #include "scenes/ui_kit_layout.h"
 
 namespace scenes::ui {
@@ -152,6 +153,19 @@ engine::GameObject& DismissablePanel(engine::Scene& scene, engine::GameObject* p
   ClosesOnClick(*panel.FindChild(closeName)->GetComponent<engine::Button>(), panel);
   panel.SetActive(false);
   return panel;
+}
+
+engine::Label& CoinBalance(engine::Scene& scene, engine::GameObject* parent,
+                           const std::string& name, engine::RectLayout layout) {
+  auto& pill = Panel(scene, parent, name + "Pill", layout, theme::kPill, false);
+  const float width = layout.size.x;
+  const float height = layout.size.y;
+  Text(scene, &pill, name + "Caption", TopLeft(14, 0, 80, height), "Coins", 20, theme::kGold,
+       engine::TextAlign::Left);
+  auto& balance = Text(scene, &pill, name, TopLeft(86, 0, width - 100, height), "0", 30,
+                       theme::kLightText, engine::TextAlign::Right);
+  balance.gameObject().AddComponent<furlong::frontend::CoinCounter>().label = &balance;
+  return balance;
 }
 
 engine::GameObject& LoadingOverlay(engine::Scene& scene, engine::GameObject* parent) {

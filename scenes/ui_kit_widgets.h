@@ -69,6 +69,11 @@ engine::GameObject& MessagePanel(engine::Scene& scene, engine::GameObject* paren
 engine::GameObject& DismissablePanel(engine::Scene& scene, engine::GameObject* parent,
                                      const std::string& name, std::string message,
                                      const std::string& closeName);
+// The coin balance: a dark pill "<name>Pill" with a "Coins" caption "<name>Caption" and the
+// balance in the label `name`, which counts up to each credit with the coins sound.
+engine::Label& CoinBalance(engine::Scene& scene, engine::GameObject* parent,
+                           const std::string& name, engine::RectLayout layout);
+
 // The full-screen overlay every screen shows while it starts up or switches scene.
 engine::GameObject& LoadingOverlay(engine::Scene& scene, engine::GameObject* parent);
 

@@ -47,6 +47,20 @@ TEST_F(AudioSourceTest, HidingTheObjectStopsItAndShowingItPlaysOnAwakeAgain) {
   EXPECT_EQ(source.playCount(), 2u);
 }
 
+TEST_F(AudioSourceTest, EveryStartedClipIsRecordedInOrderAndOnlyTheLatestAreKept) {
+  auto& source = AddSource(false);
+  source.Play();
+  source.clip = "bell";
+  source.Play();
+  source.clip.clear();
+  source.Play();
+  EXPECT_EQ(world.playedClips().clips(), (std::deque<std::string>{"menu", "bell"}));
+  for (size_t i = 0; i < engine::PlayedClips::kKept; ++i) world.playedClips().Add("tick");
+  EXPECT_EQ(world.playedClips().clips().size(), engine::PlayedClips::kKept);
+  EXPECT_EQ(world.playedClips().clips().front(), "tick");
+  EXPECT_EQ(world.playedClips().total(), engine::PlayedClips::kKept + 2);
+}
+
 TEST_F(AudioSourceTest, TheListenerStartsAtFullVolumeUnpaused) {
   EXPECT_FLOAT_EQ(world.audioListener().volume, 1);
   EXPECT_FALSE(world.audioListener().pause);

@@ -111,6 +111,18 @@ TEST_F(UiPointerTest, PressAndReleaseAreSeparateEvents) {
   EXPECT_EQ(pointer.pressed(), nullptr);
 }
 
+TEST_F(UiPointerTest, TheWorldHearsOfEveryPressAfterTheButtonItself) {
+  auto& button = MakeButton("gas", At(0, 0, 100, 100));
+  world.buttonPressed().AddListener(
+      [this](Button& pressed) { seen.push_back("world heard " + pressed.gameObject().name); });
+  EXPECT_EQ(pointer.Click(button), ClickOutcome::Clicked);
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"gas press", "world heard gas", "gas release", "gas click"}));
+  button.interactable = false;
+  EXPECT_EQ(pointer.Click(button), ClickOutcome::NotInteractable);
+  EXPECT_EQ(seen.size(), 4u);
+}
+
 TEST_F(UiPointerTest, ClickHandlerThatLoadsASceneRunsToItsEnd) {
   world.RegisterScene("Next", [](engine::Scene& scene) { scene.CreateObject("next"); });
   world.RegisterScene("First", [](engine::Scene&) {});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/log.h"
@@ -8,6 +9,7 @@
 #include "game/race/finish_camera.h"
 #include "game/race/position_strip.h"
 #include "game/scene_names.h"
+#include "game/sound/sound_effects.h"
 #include "tests/game/race/race_pilot.h"
 #include "tests/game/race/race_scene_fixture.h"
 #include "tests/support/horse_record.h"
@@ -133,6 +135,36 @@ TEST_F(RaceFinishTest, StartingTheRaceEndsTheFlyOverAndItsSkip) {
   ASSERT_TRUE(Shown("SkipButton"));
   StartRace();
   EXPECT_FALSE(Shown("SkipButton"));
+}
+
+// The bell at the start, the hooves with the horse's speed, the sprint, the finish and the
+// stars of a first win; the held controls make no press sound.
+TEST_F(RaceFinishTest, TheRaceIsHeardFromTheBellToTheStars) {
+  world.CreateObject("SoundEffects").AddComponent<sound::SoundEffects>();
+  const auto played = [&](sound::SoundEffect effect) {
+    const auto& clips = world.playedClips().clips();
+    return std::count(clips.begin(), clips.end(), std::string(sound::ClipOf(effect)));
+  };
+  Visit();
+  StartRace();
+  EXPECT_EQ(played(sound::SoundEffect::RaceStartBell), 1);
+  Seconds(2);
+  const auto& hooves = Part<engine::AudioSource>("racerPlayer");
+  EXPECT_TRUE(hooves.isPlaying());
+  EXPECT_TRUE(hooves.loop);
+  EXPECT_EQ(hooves.clip, sound::ClipOf(sound::SoundEffect::Hooves));
+  const float earlyPitch = hooves.pitch;
+  Hold("sprintButton");
+  EXPECT_EQ(played(sound::SoundEffect::Sprint), 1);
+  Seconds(2);
+  EXPECT_GT(hooves.pitch, earlyPitch) << "quicker as the horse gets faster";
+  pointer.Release();
+  EXPECT_EQ(played(sound::SoundEffect::ButtonPress), 1) << "only the start button's press";
+  CrossIn(1);
+  EXPECT_EQ(played(sound::SoundEffect::Finish), 1);
+  EXPECT_EQ(played(sound::SoundEffect::StarEarned), 0);
+  Seconds(3.1);
+  EXPECT_EQ(played(sound::SoundEffect::StarEarned), 1);
 }
 
 TEST_F(RaceFinishTest, TheStripShowsTheFieldOverTheLastStretchOnly) {

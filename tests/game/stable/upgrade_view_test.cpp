@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/progress/pref_keys.h"
 #include "game/roster/roster_paths.h"
 #include "game/roster/save_file.h"
+#include "game/sound/sound_effects.h"
 #include "tests/game/stable/stable_scene_fixture.h"
 
 namespace furlong::stable {
@@ -81,6 +83,24 @@ TEST_F(UpgradeViewTest, TenUpgradesReachTheTopLevelAndAnEleventhIsRefused) {
     Click("maxLevelReachedPanelClose");
   }
   EXPECT_EQ(Pref(kCash), cash);
+}
+
+// The stable keeps no sound player of its own; the first scene leaves one for every scene.
+TEST_F(UpgradeViewTest, AnUpgradeAndARefusalAreHeard) {
+  world.CreateObject("SoundEffects").AddComponent<sound::SoundEffects>();
+  OpenUpgradeView(HorseRecord("Ada Brook", {.skills = {1, 1, 1, 1, 1}}), 250);
+  const auto played = [&](sound::SoundEffect effect) {
+    const auto& clips = world.playedClips().clips();
+    return std::count(clips.begin(), clips.end(), std::string(sound::ClipOf(effect)));
+  };
+  Click("upgradeSpeedButton");
+  Click("confirmUpgradeButton");
+  EXPECT_EQ(played(sound::SoundEffect::Upgrade), 1);
+  EXPECT_EQ(played(sound::SoundEffect::PurchaseRefused), 0);
+  Frames(1);
+  Click("upgradeSpeedButton");
+  EXPECT_EQ(RefusalsShown(), std::vector<std::string>{"lowCashPanel"});
+  EXPECT_EQ(played(sound::SoundEffect::PurchaseRefused), 1);
 }
 
 struct RefusalCase {
