@@ -27,9 +27,7 @@ engine::Color ButtonFill(const engine::ButtonColors& colors, ButtonLook look) {
 }
 
 float SliderFraction(const engine::Slider& slider) {
-  const float span = slider.maxValue - slider.minValue;
-  if (span <= 0) return 0;
-  return std::clamp((slider.value() - slider.minValue) / span, 0.0f, 1.0f);
+  return slider.FillShare();
 }
 
 engine::Color Multiply(engine::Color a, engine::Color b) {

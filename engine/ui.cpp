@@ -1,6 +1,7 @@
 #include "engine/ui.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/world.h"
@@ -65,6 +66,12 @@ void Slider::Initialize(float minVal, float maxVal, float val) {
   minValue = minVal;
   maxValue = maxVal;
   _value = std::clamp(val, minVal, std::max(minVal, maxVal));
+}
+
+float Slider::FillShare() const {
+  const float span = maxValue - minValue;
+  if (span <= 0) return 0;
+  return std::pow(std::clamp((_value - minValue) / span, 0.0f, 1.0f), fillExponent);
 }
 
 void SetText(const Ref<Label>& label, std::string text) {

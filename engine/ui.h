@@ -104,6 +104,9 @@ class Slider : public Component {
   float minValue = 0;
   float maxValue = 1;
   bool interactable = true;
+  // How the fill grows with the value: it covers the value's share of the range raised to
+  // this power, so below 1 the low values spread out.
+  float fillExponent = 1;
   Event<float> onValueChanged;
 
   float value() const { return _value; }
@@ -111,6 +114,8 @@ class Slider : public Component {
   void SetValue(float value);
   // Sets the range and the value without raising onValueChanged.
   void Initialize(float minVal, float maxVal, float val);
+  // How much of the track the fill covers, 0 to 1; 0 for an empty range.
+  float FillShare() const;
 
  private:
   float _value = 0;

@@ -256,9 +256,8 @@ void BuildHorseCard(Scene& scene, GameObject& panel, DerbySelection& screen) {
     const float y = 168 + 54 * static_cast<float>(i);
     Text(scene, &card, std::string(kSkills[i].name) + "Label", TopLeft(30, y, 170, 40),
          kSkills[i].label, 24, theme::kText, engine::TextAlign::Left);
-    screen.*kSkills[i].field =
-        &MakeSlider(scene, &card, kSkills[i].name, TopLeft(210, y + 6, 330, 28), 0,
-                    furlong::roster::kSkillMax, 0);
+    screen.*kSkills[i].field = &StatBar(scene, &card, kSkills[i].name, TopLeft(210, y + 4, 330, 32),
+                                        furlong::roster::kSkillMax);
   }
 }
 

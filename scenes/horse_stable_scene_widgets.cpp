@@ -31,15 +31,8 @@ void SkillRow(Scene& scene, GameObject& card, const CardField<engine::Slider>& f
   const float y = kSkillRowTop + kSkillRowStep * static_cast<float>(row);
   ui::Text(scene, &card, sliderName + "Caption", ui::TopLeft(kCardPadding, y, 124, 32), caption, 22,
            ui::theme::kText, engine::TextAlign::Left);
-  auto& made = ui::MakeSlider(scene, &card, sliderName, ui::TopLeft(140, y + 4, 160, 24), 0,
-                              furlong::roster::kSkillMax, 0);
-  made.interactable = false;
-  auto& value = ui::Text(scene, &card, sliderName + "Value", ui::TopLeft(306, y, 58, 32), "0", 22,
-                         ui::theme::kText, engine::TextAlign::Right);
-  auto& readout = card.AddComponent<SliderReadout>();
-  readout.slider = &made;
-  readout.label = &value;
-  stable.*field.member = &made;
+  stable.*field.member = &ui::StatBar(scene, &card, sliderName, ui::TopLeft(140, y + 2, 220, 28),
+                                      furlong::roster::kSkillMax);
 }
 
 void CardLabel(Scene& scene, GameObject& card, const CardField<engine::Label>& field,
@@ -111,10 +104,6 @@ void ViewTitle(Scene& scene, GameObject* parent, const std::string& name, const 
   auto& plate =
       ui::Panel(scene, parent, name, ui::TopLeft(450, 14, 380, 66), ui::theme::kBadge, false);
   ui::Text(scene, &plate, name + "Text", ui::Fill(), text, 38, ui::theme::kLightText);
-}
-
-void SliderReadout::LateUpdate() {
-  if (slider && label) label->text = std::to_string(std::lround(slider->value()));
 }
 
 void HidesOnceDone::Update() {

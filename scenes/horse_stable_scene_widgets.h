@@ -30,8 +30,8 @@ struct BackdropColours {
 void Backdrop(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
               const BackdropColours& colours, engine::Rect opening = kHorseOpening);
 
-// A cream card with the horse's name, gender, class and level, and five skill sliders from 0
-// to the skill maximum, each with its value beside it. Each widget is named after the stable's
+// A cream card with the horse's name, gender, class and level, and five skill bars from 0 to
+// the skill maximum, each with its value at its fill's end. Each widget is named after the stable's
 // field that the table gives for it, and stored in that field; a card without a gender field
 // has no gender label.
 engine::GameObject& HorseCardPanel(engine::Scene& scene, engine::GameObject* parent,
@@ -53,16 +53,6 @@ engine::GameObject& NoticeBox(engine::Scene& scene, engine::GameObject* parent,
 // A view's title on a dark plate at the top of the screen, readable over any backdrop.
 void ViewTitle(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                const std::string& text);
-
-// Shows a slider's value, rounded, in a label beside it.
-class SliderReadout : public engine::Component {
- public:
-  engine::Ref<engine::Slider> slider;
-  engine::Ref<engine::Label> label;
-
- protected:
-  void LateUpdate() override;
-};
 
 // Hides its object once the tutorial step's flag is 1.
 class HidesOnceDone : public engine::Component {

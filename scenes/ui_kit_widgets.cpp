@@ -1,5 +1,7 @@
 #include "scenes/ui_kit_widgets.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <array>
 
@@ -153,6 +155,32 @@ engine::GameObject& DismissablePanel(engine::Scene& scene, engine::GameObject* p
   ClosesOnClick(*panel.FindChild(closeName)->GetComponent<engine::Button>(), panel);
   panel.SetActive(false);
   return panel;
+}
+
+engine::Slider& StatBar(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                        engine::RectLayout layout, float maxValue) {
+  constexpr float kRootScale = 0.5f;
+  auto& bar = MakeSlider(scene, parent, name, layout, 0, maxValue, 0);
+  bar.interactable = false;
+  bar.fillExponent = kRootScale;
+  const float height = layout.size.y;
+  auto& value = Text(scene, &bar.gameObject(), name + "Value",
+                     {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {6, 0}, {48, height}}, "0", height * 0.8f,
+                     theme::kLightText, engine::TextAlign::Left);
+  auto& follower = bar.gameObject().AddComponent<BarValueLabel>();
+  follower.slider = &bar;
+  follower.label = &value;
+  return bar;
+}
+
+void BarValueLabel::LateUpdate() {
+  if (!slider || !label) return;
+  label->text = std::to_string(std::lround(slider->value()));
+  if (auto* rect = label->gameObject().GetComponent<engine::UiRect>()) {
+    const float share = slider->FillShare();
+    rect->layout.anchorMin.x = share;
+    rect->layout.anchorMax.x = share;
+  }
 }
 
 engine::Label& CoinBalance(engine::Scene& scene, engine::GameObject* parent,

@@ -48,6 +48,22 @@ void ClosesOnClick(engine::Button& button, engine::GameObject& target);
 engine::Slider& MakeSlider(engine::Scene& scene, engine::GameObject* parent, std::string name,
                            engine::RectLayout layout, float minValue, float maxValue, float value);
 
+// A skill bar: a slider from 0 to `maxValue` that cannot be dragged, drawn as a bar whose fill
+// grows with the square root of the value, so that one point more shows at any value, and the
+// value itself "<name>Value" at the fill's end.
+engine::Slider& StatBar(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
+                        engine::RectLayout layout, float maxValue);
+
+// Keeps its label at the end of the slider's fill, showing the value rounded.
+class BarValueLabel : public engine::Component {
+ public:
+  engine::Ref<engine::Slider> slider;
+  engine::Ref<engine::Label> label;
+
+ protected:
+  void LateUpdate() override;
+};
+
 // A five-pointed star of blocks filling its box.
 engine::GameObject& Star(engine::Scene& scene, engine::GameObject* parent, std::string name,
                          engine::RectLayout layout, engine::Color colour);

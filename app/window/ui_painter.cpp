@@ -114,20 +114,24 @@ struct Painter {
               engine::TextAlign::Center);
   }
 
+  // A slider the player can drag has a handle on a thin track; one that only shows a value is
+  // drawn as a bar that fills.
   void PaintSlider(const engine::Slider& slider, const engine::UiVisit& visit) const {
     const engine::Rect& rect = visit.rect;
     const float fraction = SliderFraction(slider);
-    const float trackHeight = rect.height * 0.3f;
+    const bool draggable = slider.interactable;
+    const float trackHeight = rect.height * (draggable ? 0.3f : 0.8f);
     const engine::Rect track{rect.x, rect.y + (rect.height - trackHeight) / 2, rect.width,
                              trackHeight};
     const engine::Rect filled{track.x, track.y, track.width * fraction, track.height};
-    const bool usable = slider.interactable && visit.interactable;
-    const float alpha = visit.alpha * (usable ? 1.0f : 0.5f);
+    const float alpha = visit.alpha * (draggable && !visit.interactable ? 0.5f : 1.0f);
     const float rounding = trackHeight / 2 * view.scale;
     draw.AddRectFilled(Corner(track), FarCorner(track),
                        ToImColor(Faded(theme::kSliderTrack, alpha)), rounding);
-    draw.AddRectFilled(Corner(filled), FarCorner(filled),
-                       ToImColor(Faded(theme::kSliderFill, alpha)), rounding);
+    if (filled.width > 0)
+      draw.AddRectFilled(Corner(filled), FarCorner(filled),
+                         ToImColor(Faded(theme::kSliderFill, alpha)), rounding);
+    if (!draggable) return;
     const ImVec2 handle = ToWindow(view, {track.x + filled.width, rect.y + rect.height / 2});
     draw.AddCircleFilled(handle, rect.height / 2 * view.scale,
                          ToImColor(Faded(theme::kSliderHandle, alpha)));

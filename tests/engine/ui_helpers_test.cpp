@@ -60,4 +60,18 @@ TEST_F(UiHelpersTest, EmptyAndDestroyedReferencesAreSkipped) {
     engine::SetText(target, "ignored");
 }
 
+// A root scale spreads the low values: one point more at 3 of 50 moves the fill by a
+// fortieth of the track instead of a fiftieth.
+TEST_F(UiHelpersTest, ASlidersFillCoversTheValuesShareRaisedToItsExponent) {
+  auto& slider = world.CreateObject("bar").AddComponent<engine::Slider>();
+  slider.Initialize(0, 50, 3);
+  EXPECT_FLOAT_EQ(slider.FillShare(), 0.06f);
+  slider.fillExponent = 0.5f;
+  EXPECT_NEAR(slider.FillShare(), 0.245f, 1e-3);
+  slider.SetValue(4);
+  EXPECT_NEAR(slider.FillShare(), 0.283f, 1e-3);
+  slider.Initialize(2, 2, 2);
+  EXPECT_FLOAT_EQ(slider.FillShare(), 0);
+}
+
 }  // namespace

@@ -94,6 +94,12 @@ TEST_F(DerbyHorsePanelTest, TheCardShowsTheHorseAndDressesItsModel) {
     EXPECT_FLOAT_EQ(slider.value(), value) << name;
     EXPECT_FLOAT_EQ(slider.minValue, 0) << name;
     EXPECT_FLOAT_EQ(slider.maxValue, 50) << name;
+    // A read-only bar with its value at the end of its fill.
+    EXPECT_FALSE(slider.interactable) << name;
+    Frames(1);
+    const std::string valueName = std::string(name) + "Value";
+    EXPECT_EQ(TextOf(valueName), std::to_string(static_cast<int>(value))) << name;
+    EXPECT_FLOAT_EQ(Part<engine::UiRect>(valueName).layout.anchorMin.x, slider.FillShare());
   }
   EXPECT_EQ(BodyTexture(), coats[2].name);
   EXPECT_TRUE(Shown("horseMaterial"));
