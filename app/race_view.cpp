@@ -325,6 +325,7 @@ std::vector<HorseFigure> MountedHorseFigures(const engine::World& world, Vec2 ca
     const engine::GameObject* anchor;
     engine::Rect rect;
     const engine::Renderer* body;
+    const engine::Renderer* jockey;
     bool covered;
   };
   std::vector<Mounted> mounted;
@@ -341,7 +342,8 @@ std::vector<HorseFigure> MountedHorseFigures(const engine::World& world, Vec2 ca
     for (const auto* child : visit.object.children()) {
       if (child->GetComponent<engine::UiRect>() || !child->activeInHierarchy()) continue;
       if (const auto* body = ChildLook(*child, engine::kHorseBodyMesh))
-        mounted.push_back({&visit.object, visit.rect, body, false});
+        mounted.push_back(
+            {&visit.object, visit.rect, body, ChildLook(*child, engine::kJockeyMesh), false});
     }
   });
   std::vector<HorseFigure> figures;
@@ -355,6 +357,8 @@ std::vector<HorseFigure> MountedHorseFigures(const engine::World& world, Vec2 ca
     figure.bodyShade = coat.shade;
     figure.tail = coat.hair;
     figure.tailShade = Shaded(coat.hair, 0.2f);
+    if (m.jockey)
+      if (const engine::Material* silks = FirstMaterial(*m.jockey)) figure.jockey = silks->color;
     figures.push_back(figure);
   }
   return figures;

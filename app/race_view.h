@@ -55,7 +55,8 @@ struct RaceView {
 std::optional<RaceView> SeeRace(const engine::World& world, engine::Vec2 canvasSize);
 
 // Horse models placed on the interface, as side figures standing in their interface object's
-// rectangle; a model that a panel drawn later covers is left out.
+// rectangle, with the jockey that rides one; a model that a panel drawn later covers is left
+// out.
 std::vector<HorseFigure> MountedHorseFigures(const engine::World& world, engine::Vec2 canvasSize);
 
 }  // namespace app

@@ -1,10 +1,20 @@
 #include "scenes/main_menu_scene.h"
 
+#include <memory>
 #include <string>
 
 #include "game/content_path.h"
 #include "game/frontend/frontend_content.h"
+#include "engine/render.h"
+#include "engine/world.h"
+#include "game/frontend/apply_selected_color.h"
+#include "game/frontend/jockey_colors.h"
 #include "game/frontend/main_menu.h"
+#include "game/frontend/menu_horse.h"
+#include "game/roster/horse_model.h"
+#include "game/roster/horses_data_manager.h"
+#include "game/roster/roster_setup.h"
+#include "game/scene_names.h"
 #include "scenes/daily_rewards_panel.h"
 #include "scenes/meadow_backdrop.h"
 #include "scenes/player_selection_panel.h"
@@ -57,6 +67,26 @@ void BuildWelcomePanel(engine::Scene& scene, MainMenu& menu, const std::string& 
   menu.welomeRewardPanel = &panel;
 }
 
+// The player's first horse stands on the grass beside the buttons, with its jockey up. It is
+// drawn on the stand's rectangle; set-up dresses it in the horse's coat.
+void BuildMenuHorse(engine::Scene& scene) {
+  auto& manager = scene.CreateObject("HorsesDataManager")
+                      .AddComponent<furlong::roster::HorsesDataManager>(scene.world().dataFolder());
+  furlong::roster::SetUpHorsesDataManager(manager, furlong::ContentFolder(),
+                                          furlong::scene::kMainMenu, scene.world().textures());
+  auto coat = std::make_shared<engine::Material>();
+  coat->name = "horseCoat";
+  coat->SetTexture(engine::kMainTexSlot, manager.horseColours.horseTexture.front());
+  coat->SetTexture(engine::kMatCapMaskSlot, manager.horseColours.horseTexture.front());
+  auto& stand = Node(scene, nullptr, "menuHorseStand", Pinned(0, 1, 30, -6, 380, 290));
+  auto& model = furlong::roster::BuildHorseModel(scene, "menuHorse", &stand, coat);
+  furlong::frontend::AddJockey(
+      scene, model.gameObject(),
+      furlong::frontend::Palette(furlong::frontend::LoadJockeyColors(furlong::ContentFolder())),
+      false);
+  scene.CreateObject("MenuHorse").AddComponent<furlong::frontend::MenuHorse>().horseModel = &model;
+}
+
 }  // namespace
 
 void BuildMainMenu(engine::Scene& scene) {
@@ -68,6 +98,7 @@ void BuildMainMenu(engine::Scene& scene) {
   menu.privacyLink = content.privacyLink;
 
   MeadowBackdrop(scene);
+  BuildMenuHorse(scene);
   TitleText(scene, "titleText", 40, 110, frontend.splash.title, 96);
   TitleText(scene, "taglineText", 160, 44, frontend.splash.tagline, 28);
   BuildSideButtons(scene, menu);

@@ -74,9 +74,8 @@ class WindowView : public ScriptHost {
         PaintHorse(canvas, figure, _view);
     }
     PaintUi(canvas, _world, _pointer, _view, _fonts, _pictures);
-    if (race)
-      for (const HorseFigure& figure : MountedHorseFigures(_world, _view.canvasSize))
-        PaintHorse(canvas, figure, _view);
+    for (const HorseFigure& figure : MountedHorseFigures(_world, _view.canvasSize))
+      PaintHorse(canvas, figure, _view);
     if (_overlay) ShowDebugOverlay(_world, _pointer);
     ImGui::Render();
     SDL_Renderer* renderer = _session.renderer();

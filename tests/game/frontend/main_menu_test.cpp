@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/render.h"
+
 #include "game/content_path.h"
 #include "game/frontend/frontend_content.h"
+#include "game/frontend/jockey_colors.h"
 #include "game/frontend/main_menu.h"
 #include "game/progress/pref_keys.h"
+#include "game/roster/roster_content.h"
 #include "game/services/adds_calling.h"
 #include "tests/game/frontend/frontend_fixture.h"
 
@@ -42,6 +46,27 @@ TEST_F(MainMenuTest, TheWelcomeRewardAddsToCoinsAlreadyHeld) {
   SetPref(kCash.name, 250);
   Open("MainMenu");
   EXPECT_EQ(Pref(kCash.name), 250 + MainMenu::kWelcomeReward);
+}
+
+// The first horse of the stable, in its coat, with the jockey in the colour bought.
+TEST_F(MainMenuTest, ShowsThePlayersFirstHorseWithItsJockeyOnceTheyOwnOne) {
+  EXPECT_FALSE(Shown("menuHorse")) << "no horse yet";
+  const auto coats = roster::LoadCoats(ContentFolder());
+  Own({testing_support::HorseRecord("Ada Brook", {.texture1 = 2}),
+       testing_support::HorseRecord("Second Best", {.texture1 = 1})});
+  SetPref(progress::kCurrentPlayerColor.name, 3);
+  Open("MainMenu");
+  ASSERT_TRUE(Shown("menuHorse"));
+  EXPECT_EQ(Object("menuHorse")
+                .FindChild("Body")
+                ->GetComponent<engine::Renderer>()
+                ->material()
+                ->GetTexture(engine::kMainTexSlot),
+            coats[2].name);
+  const auto palette = Palette(LoadJockeyColors(ContentFolder()));
+  const auto& silks = Get<engine::Renderer>("menuHorseJockey");
+  EXPECT_EQ(silks.mesh, engine::kJockeyMesh);
+  EXPECT_EQ(silks.sharedMaterials.front()->color, palette[3]);
 }
 
 struct Exit {

@@ -44,8 +44,10 @@ TEST(ShippedRosterContent, HoldsTheNameTablesTheCoatsAndEverySceneWithAManager) 
     EXPECT_LE(coat.texture.shade, 1.0f);
   }
 
-  for (const char* scene : {"HorseStable", "Derby", "Gameplay"})
+  for (const char* scene : {"MainMenu", "HorseStable", "Derby", "Gameplay"})
     EXPECT_NO_THROW(LoadRosterSettings(folder, scene)) << scene;
+  EXPECT_EQ(LoadRosterSettings(folder, "MainMenu").maxHorsesInStore, 0)
+      << "the menu only shows the player's own horse";
   EXPECT_GE(LoadRosterSettings(folder, "HorseStable").maxStudsForBreeding, 1)
       << "the breeding pen needs a stud to show";
   EXPECT_GE(LoadRosterSettings(folder, "HorseStable").maxHorsesInStore, 1);
@@ -166,8 +168,8 @@ TEST(RosterContentFaults, NameTheFileAndTheEntry) {
        stable, "Gameplay.maxHorses: unknown member"},
       {"roster.json",
        R"({"HorseStable": {"maxHorsesInStore": 6, "maxStudsForBreeding": 1},
-           "MainMenu": {"maxHorsesInStore": 0, "maxStudsForBreeding": 0}})",
-       stable, "MainMenu: unknown member"},
+           "Splash": {"maxHorsesInStore": 0, "maxStudsForBreeding": 0}})",
+       stable, "Splash: unknown member"},
       {"roster.json", R"({"HorseStable": 6})", stable, "HorseStable: must be an object"},
   };
   for (const auto& c : cases) {
