@@ -43,6 +43,8 @@ constexpr float kStartLineDepth = 0.004f;
 constexpr int kFinishSquares = 16;
 constexpr float kFarthestRunner = 14;
 constexpr float kStridesPerSecond = 2.3f;
+// A panel at least this opaque hides a horse on the interface beneath it, a dimmer included.
+constexpr float kCoveringOpacity = 0.5f;
 
 Color Shaded(Color colour, float shade) {
   const float dim = 1 - std::clamp(shade, 0.0f, 1.0f);
@@ -334,7 +336,8 @@ std::vector<HorseFigure> MountedHorseFigures(const engine::World& world, Vec2 ca
       const auto* image = visit.object.GetComponent<engine::Image>();
       bool inside = false;
       for (const auto* up = &visit.object; up; up = up->parent()) inside = inside || up == m.anchor;
-      if (!inside && image && image->isActiveAndEnabled() && image->color.a * visit.alpha >= 0.9f &&
+      if (!inside && image && image->isActiveAndEnabled() &&
+          image->color.a * visit.alpha >= kCoveringOpacity &&
           visit.rect.Contains({m.rect.x, m.rect.y}) &&
           visit.rect.Contains({m.rect.x + m.rect.width, m.rect.y + m.rect.height}))
         m.covered = true;

@@ -14,6 +14,7 @@
 #include "game/services/notifications/notification_controller.h"
 #include "game/services/notifications/vel_app_notifications.h"
 #include "game/sound/sound_effects.h"
+#include "game/sound/sound_settings.h"
 #include "scenes/ad_service_objects.h"
 #include "scenes/meadow_backdrop.h"
 #include "scenes/ui_kit.h"
@@ -54,7 +55,7 @@ void BuildVolumeControl(engine::Scene& scene, furlong::frontend::Splash& splash)
                      theme::kPanel, false);
   Text(scene, &card, "volumeLabel", TopLeft(0, 10, 460, 36), "Volume", 26);
   auto& slider = MakeSlider(scene, &card, "volumeSlider", TopLeft(40, 56, 380, 32), 0, 1,
-                            scene.world().audioListener().volume);
+                            furlong::sound::ReadVolumes(scene.world().prefs()).all);
   slider.onValueChanged.AddListener(
       [target = engine::Ref<furlong::frontend::Splash>(splash)](float value) {
         if (target) target->Sound(value);
@@ -70,6 +71,12 @@ void BuildSplash(engine::Scene& scene) {
   TitleText(scene, "taglineText", 290, 50, content.splash.tagline, 32);
   auto& splash = scene.CreateObject("splash").AddComponent<furlong::frontend::Splash>();
   BuildVolumeControl(scene, splash);
+  Text(scene, nullptr, "splashLoadingText", AnchoredAt(0.5f, 1, 0, -96, 460, 36), "Loading...", 24,
+       theme::kLightText);
+  auto& bar =
+      MakeSlider(scene, nullptr, "loadingBar", AnchoredAt(0.5f, 1, 0, -62, 460, 22), 0, 1, 0);
+  bar.interactable = false;
+  splash.loadingBar = &bar;
   BuildLongLivedObjects(scene, content.splash);
 }
 

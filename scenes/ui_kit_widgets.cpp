@@ -6,6 +6,7 @@
 #include <array>
 
 #include "game/frontend/coin_counter.h"
+#include "game/screen/loading_progress.h"
 #include "scenes/ui_kit_layout.h"
 
 namespace scenes::ui {
@@ -198,8 +199,11 @@ engine::Label& CoinBalance(engine::Scene& scene, engine::GameObject* parent,
 
 engine::GameObject& LoadingOverlay(engine::Scene& scene, engine::GameObject* parent) {
   auto& overlay = Panel(scene, parent, "loading", Fill(), theme::kBackdrop, true);
-  Text(scene, &overlay, "loadingText", Centered(0, 0, 600, 80), "Loading...", 44,
+  Text(scene, &overlay, "loadingText", Centered(0, -20, 600, 80), "Loading...", 44,
        theme::kLightText);
+  auto& bar = MakeSlider(scene, &overlay, "loadingBar", Centered(0, 50, 480, 22), 0, 1, 0);
+  bar.interactable = false;
+  overlay.AddComponent<furlong::LoadingProgress>().bar = &bar;
   return overlay;
 }
 

@@ -290,7 +290,7 @@ void DerbySelection::LeaveFor(std::string sceneName, double seconds) {
 void DerbySelection::ShowPanelChangeLoading() {
   if (switchingScene() || !loading) return;
   StopRoutine(_panelLoadingRoutine);
-  loading->SetActive(true);
+  ShowLoadingFor(panelChangeLoadingSeconds, true);
   _panelLoadingRoutine = StartRoutine([](DerbySelection& self, double seconds) -> engine::Routine {
     co_await engine::WaitRealSeconds(seconds);
     if (!self.switchingScene() && self.loading) self.loading->SetActive(false);

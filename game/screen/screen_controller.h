@@ -28,6 +28,8 @@ class ScreenController : public engine::Component, public services::ScreenServic
   // the overlay again.
   void BeginStartUp(double realSeconds = 0.5);
   virtual void Initialize() {}
+  // Shows the overlay with its bar filling over the wait it stands for.
+  void ShowLoadingFor(double seconds, bool realTime);
 
  private:
   void ShowLoading(bool shown);

@@ -28,6 +28,23 @@ TEST_F(SplashTest, SetsTheFramePaceAndKeepsTheScreenAwake) {
   EXPECT_TRUE(world.clock().screenNeverSleeps);
 }
 
+TEST_F(SplashTest, TheLoadingBarFillsOverTheTenSeconds) {
+  Seconds(5);
+  const float halfway = Get<engine::Slider>("loadingBar").value();
+  EXPECT_GT(halfway, 0.4f);
+  EXPECT_LT(halfway, 0.5f);
+  Seconds(4.9);
+  EXPECT_GT(Get<engine::Slider>("loadingBar").value(), 0.88f);
+}
+
+TEST_F(SplashTest, TheVolumeControlStartsAtTheSavedVolume) {
+  world.prefs().SetInt(progress::kVolume.name, 40);
+  world.LoadScene(furlong::scene::kSplash);
+  world.Frame(kFrame);
+  EXPECT_FLOAT_EQ(Get<engine::Slider>("volumeSlider").value(), 0.4f);
+  EXPECT_FLOAT_EQ(world.audioListener().volume, 0.4f);
+}
+
 TEST_F(SplashTest, FirstStartReachesTheMainMenuAfterTenSecondsAndPaysTheWelcomeOnce) {
   Seconds(9.9);
   EXPECT_EQ(SceneName(), furlong::scene::kSplash);

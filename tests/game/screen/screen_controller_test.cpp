@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/world.h"
+#include "game/screen/loading_progress.h"
 #include "game/screen/screen_controller.h"
 #include "tests/support/temp_folder.h"
 
@@ -51,6 +52,18 @@ TEST_F(ScreenControllerTest, DelayedSwitchShowsTheOverlayAndWaitsGameTime) {
   EXPECT_EQ(world.ActiveScene()->name(), "Demo");
   Seconds(0.2);
   EXPECT_EQ(world.ActiveScene()->name(), "Next");
+}
+
+// The overlay's bar fills over the wait it stands for, in that wait's own time.
+TEST_F(ScreenControllerTest, TheOverlaysBarShowsHowFarTheSwitchHasCome) {
+  auto& progress = screen->loading->AddComponent<furlong::LoadingProgress>();
+  Seconds(1);
+  screen->LoadSceneDelay("Next", 2);
+  Seconds(1);
+  EXPECT_NEAR(progress.Share(), 0.5f, 0.02f);
+  world.clock().timeScale = 0.5;
+  Seconds(1);
+  EXPECT_NEAR(progress.Share(), 0.75f, 0.02f) << "game time, at the scale it runs";
 }
 
 TEST(AssignButtonFunctionality, LeavesExactlyTheOneHandler) {
