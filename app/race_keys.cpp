@@ -2,6 +2,7 @@
 
 #include "game/scene_names.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/settings_panel.h"
 
 namespace app {
 namespace {
@@ -43,6 +44,8 @@ void RaceKeys::KeyDown(RaceKey key) {
       finger.Click(*pause);
     else if (engine::Button* resume = Reachable(kResumeButton))
       finger.Click(*resume);
+    else if (engine::Button* close = ReachableAnywhere(scenes::kSettingsCloseButton))
+      finger.Click(*close);
     return;
   }
   if (key == RaceKey::Sprint)
@@ -60,8 +63,12 @@ void RaceKeys::KeyUp(RaceKey key) {
 engine::Button* RaceKeys::Reachable(const char* name) const {
   // Other scenes may name a control alike, such as the stable's "Go Racing".
   const engine::Scene* scene = _world.ActiveScene();
-  if (!name || !scene || scene->name() != furlong::scene::kGameplay) return nullptr;
-  engine::GameObject* object = _world.FindObject(name);
+  if (!scene || scene->name() != furlong::scene::kGameplay) return nullptr;
+  return ReachableAnywhere(name);
+}
+
+engine::Button* RaceKeys::ReachableAnywhere(const char* name) const {
+  engine::GameObject* object = name ? _world.FindObject(name) : nullptr;
   auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
   if (!button) return nullptr;
   return _fingers.front().Reachable(*button) == engine::ClickOutcome::Clicked ? button : nullptr;

@@ -18,7 +18,8 @@ enum class RaceKey { Left, Right, Sprint, SlowDown, LookBack, Pause, kCount };
 //   -------+--------------------------------------------+---------------------
 //   hold   | holds its button when that is reachable    | lets go of it
 //   Sprint | at the start-up meter: taps the start      | lets go of sprint
-//   Pause  | taps pause, or resume while paused         | nothing
+//   Pause  | taps pause, or resume while paused, or     | nothing
+//          | the open settings panel's close control     |
 class RaceKeys {
  public:
   explicit RaceKeys(engine::World& world);
@@ -28,7 +29,10 @@ class RaceKeys {
   void KeyUp(RaceKey key);
 
  private:
+  // A race control of that name that a touch would reach; only in the race.
   engine::Button* Reachable(const char* name) const;
+  // A control of that name that a touch would reach, in any scene.
+  engine::Button* ReachableAnywhere(const char* name) const;
   engine::UiPointer& Finger(RaceKey key) { return _fingers[static_cast<size_t>(key)]; }
 
   engine::World& _world;

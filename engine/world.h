@@ -11,6 +11,7 @@
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/clock.h"
+#include "engine/display.h"
 #include "engine/event.h"
 #include "engine/input.h"
 #include "engine/link_opener.h"
@@ -72,6 +73,8 @@ class World {
   const TextureLibrary& textures() const { return _textures; }
   AudioListener& audioListener() { return _audioListener; }
   const AudioListener& audioListener() const { return _audioListener; }
+  Display& display() { return _display; }
+  const Display& display() const { return _display; }
   PlayedClips& playedClips() { return _playedClips; }
   const PlayedClips& playedClips() const { return _playedClips; }
   // Raised when a pointer presses a button, after the button's own press handlers.
@@ -193,6 +196,7 @@ class World {
   TextureLibrary _textures;
   AudioListener _audioListener;
   PlayedClips _playedClips;
+  Display _display;
   Event<Button&> _buttonPressed;
   std::map<std::string, SceneBuilder, std::less<>> _builders;
   std::unique_ptr<Scene> _persistent;

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "game/content_path.h"
-#include "game/frontend/frontend_content.h"
 #include "engine/render.h"
 #include "engine/world.h"
+#include "game/content_path.h"
 #include "game/frontend/apply_selected_color.h"
+#include "game/frontend/frontend_content.h"
 #include "game/frontend/jockey_colors.h"
 #include "game/frontend/main_menu.h"
 #include "game/frontend/menu_horse.h"
@@ -18,6 +18,7 @@
 #include "scenes/daily_rewards_panel.h"
 #include "scenes/meadow_backdrop.h"
 #include "scenes/player_selection_panel.h"
+#include "scenes/settings_panel.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -116,6 +117,7 @@ void BuildMainMenu(engine::Scene& scene) {
   BuildWelcomePanel(scene, menu, content.welcomeText);
   auto& jockeyColours = BuildPlayerSelectionPanel(scene, *menu.playerButton);
   BuildDailyRewardsPanel(scene, *menu.rewardsButton);
+  BuildSettingsPanel(scene, *menu.settingsButton, frontend.settings);
   menu.loading = &LoadingOverlay(scene, nullptr);
   jockeyColours.loading = menu.loading;
 }

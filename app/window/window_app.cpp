@@ -178,7 +178,12 @@ int RunWindow(engine::World& world, std::optional<std::vector<ScriptCommand>> sc
 
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 frameStart = SDL_GetPerformanceCounter();
+  bool fullScreen = false;
   while (true) {
+    if (world.display().fullScreen != fullScreen) {
+      fullScreen = world.display().fullScreen;
+      SDL_SetWindowFullscreen(context.window(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
     view.Layout();
     HandleEvents(view, world, pointer, keys);
     if (const auto exitCode = control.BeforeFrame(err)) return *exitCode;

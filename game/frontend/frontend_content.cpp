@@ -43,14 +43,20 @@ ModeSelectionContent ReadModeSelection(const ContentEntry& section) {
           section.Member("upgradeHint").Text()};
 }
 
+SettingsContent ReadSettings(const ContentEntry& section) {
+  section.Expect({"title", "raceKeys"});
+  return {section.Member("title").Text(),
+          section.Member("raceKeys").Elements(&ContentEntry::Text, 1)};
+}
+
 }  // namespace
 
 FrontendContent LoadFrontendContent(const std::filesystem::path& contentFolder) {
   const ContentFile file(contentFolder / kFileName);
   const ContentEntry root = file.Root();
-  root.Expect({"splash", "mainMenu", "modeSelection"});
+  root.Expect({"splash", "mainMenu", "modeSelection", "settings"});
   return {ReadSplash(root.Member("splash")), ReadMainMenu(root.Member("mainMenu")),
-          ReadModeSelection(root.Member("modeSelection"))};
+          ReadModeSelection(root.Member("modeSelection")), ReadSettings(root.Member("settings"))};
 }
 
 }  // namespace furlong::frontend

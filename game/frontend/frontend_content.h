@@ -37,10 +37,17 @@ struct ModeSelectionContent {
   std::string upgradeHint;
 };
 
+// The settings panel's title and the race's keys it lists, one line each.
+struct SettingsContent {
+  std::string title;
+  std::vector<std::string> raceKeys;
+};
+
 struct FrontendContent {
   SplashContent splash;
   MainMenuContent mainMenu;
   ModeSelectionContent modeSelection;
+  SettingsContent settings;
 };
 
 inline constexpr size_t kModeCount = 3;

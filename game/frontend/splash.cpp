@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/world.h"
+#include "game/frontend/settings_panel.h"
 #include "game/scene_names.h"
 #include "game/sound/sound_settings.h"
 
@@ -12,7 +13,7 @@ void Splash::Start() {
   engine::Clock& clock = world().clock();
   clock.targetFrameRate = kTargetFrameRate;
   clock.screenNeverSleeps = true;
-  sound::ApplyVolumes(world());
+  ApplySavedSettings(world());
   _startedAt = clock.time;
   StartRoutine(LoadMainMenu());
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/scene_names.h"
+#include "game/services/adds_calling.h"
+#include "tests/game/frontend/frontend_fixture.h"
 #include "tests/game/stable/stable_scene_fixture.h"
 
 namespace furlong::stable {
@@ -28,3 +30,29 @@ TEST_F(RaceKeysOutsideTheRace, TheSprintKeyLeavesTheStablesGoRacingAlone) {
 
 }  // namespace
 }  // namespace furlong::stable
+
+namespace furlong::frontend {
+namespace {
+
+class EscapeKeyTest : public FrontendTest {
+ protected:
+  EscapeKeyTest() {
+    world.CreateObject("AddsCalling").AddComponent<services::AddsCalling>();
+    StandIn("HorseStable");
+  }
+};
+
+TEST_F(EscapeKeyTest, EscShutsTheSettingsPanel) {
+  Open("MainMenu");
+  ASSERT_EQ(Click("welcomeRewardCloseButton"), engine::ClickOutcome::Clicked);
+  ASSERT_EQ(Click("settingsButton"), engine::ClickOutcome::Clicked);
+  ASSERT_TRUE(Shown("settingsPanel"));
+  app::RaceKeys keys(world);
+  keys.SetCanvasSize(pointer.canvasSize());
+  keys.KeyDown(app::RaceKey::Pause);
+  keys.KeyUp(app::RaceKey::Pause);
+  EXPECT_FALSE(Shown("settingsPanel"));
+}
+
+}  // namespace
+}  // namespace furlong::frontend
