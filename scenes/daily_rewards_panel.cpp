@@ -47,11 +47,15 @@ DailyRewardDay BuildDay(engine::Scene& scene, engine::GameObject& card, size_t d
   auto& box = Panel(scene, &card, Indexed("dayCards", day),
                     TopLeft(place.x, place.y, place.width, place.height),
                     day + 1 == dayCount ? theme::kBigDay : theme::kDay, false);
+  // A doubled day says so in its title, and its amount is what it pays: "Coins x2" credits
+  // its amount in coins as "Coins" does.
+  const bool doubled = prize.unit == "Coins x2";
   Text(scene, &box, Indexed("dayTitle", day), TopLeft(0, 8, place.width, 30),
-       "Day " + std::to_string(day + 1), 24);
+       "Day " + std::to_string(day + 1) + (doubled ? "  Double!" : ""), 24);
   Text(scene, &box, Indexed("dayAmount", day), TopLeft(0, 42, place.width, 50),
        std::to_string(prize.reward), 40, theme::kAccent);
-  Text(scene, &box, Indexed("dayUnit", day), TopLeft(0, 92, place.width, 30), prize.unit, 22);
+  Text(scene, &box, Indexed("dayUnit", day), TopLeft(0, 92, place.width, 30),
+       doubled ? "Coins" : prize.unit, 22);
   view.claimedMark = &Panel(scene, &box, Indexed("claimedMarks", day),
                             TopLeft(0, 0, place.width, place.height), theme::kClaimedShade, false);
   view.state = &Text(scene, &box, Indexed("states", day), TopLeft(0, 128, place.width, 34), "", 22);

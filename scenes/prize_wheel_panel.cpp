@@ -77,7 +77,7 @@ PrizeWheel& BuildPrizeWheel(engine::Scene& scene, engine::GameObject& parent,
   auto& wheel =
       Panel(scene, &parent, "prizeWheel", TopLeft(760, 90, kWidth, 490), theme::kWheelBack, false);
   auto& spinner = wheel.AddComponent<PrizeWheel>();
-  Text(scene, &wheel, "prizeWheelTitle", TopLeft(0, 0, kWidth, 40), "Lucky Wheel", 26,
+  Text(scene, &wheel, "prizeWheelTitle", TopLeft(0, 0, kWidth, 40), "Practice Wheel", 26,
        theme::kLightText);
   BuildSections(scene, wheel, spinner, content);
   auto& spin =
@@ -85,7 +85,7 @@ PrizeWheel& BuildPrizeWheel(engine::Scene& scene, engine::GameObject& parent,
                      "SPIN", theme::kPrimaryButton);
   spinner.spinButton = &spin;
   spinner.outputText = &Text(scene, &wheel, "wheelOutputText", TopLeft(0, 354, kWidth, 40),
-                             "Spin for fun!", 24, theme::kLightText);
+                             "Free practice spins: nothing is paid", 20, theme::kLightText);
   auto& tracker = BuildCounters(scene, wheel, content);
   spinner.onSpinEnded.AddPersistentListener(
       [target = engine::Ref<ResourceTracker>(tracker)](const WheelResults& results) {

@@ -76,7 +76,8 @@ void PrizeWheel::Light(int index) {
 void PrizeWheel::Finish(int index) {
   const WheelItem& item = items[static_cast<size_t>(index)];
   WheelResults results;
-  results.output = "You won " + item.prefix + std::to_string(item.itemValue) + item.affix;
+  // The wheel pays nothing, so it says what a paid spin would have won.
+  results.output = "Would have won " + item.prefix + std::to_string(item.itemValue) + item.affix;
   results.itemsWon.push_back(item);
   SetText(outputText, results.output);
   if (spinButton) spinButton->interactable = true;

@@ -13,7 +13,7 @@ namespace furlong::frontend {
 
 // The prize wheel beside the daily calendar. A spin draws a section by drop chance, then lights
 // the sections in turn, slowing down, until it stops on the drawn one and hands over what it
-// won. Spins are free and nothing of them is saved.
+// won. Spins are free practice: nothing of them is paid or saved.
 class PrizeWheel : public engine::Component {
  public:
   static constexpr int kFullTurns = 3;

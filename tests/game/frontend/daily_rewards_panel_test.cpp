@@ -44,13 +44,17 @@ TEST_F(DailyRewardsPanelTest, TheRewardsButtonCarriesTheBadgeAndOpensTheSevenDay
   ASSERT_EQ(Click("rewardsButton"), engine::ClickOutcome::Clicked);
   EXPECT_TRUE(Shown("dailyRewardsPanel"));
   std::vector<std::string> amounts;
-  std::vector<std::string> units;
-  for (const auto& prize : content.days) {
+  std::vector<std::string> titles;
+  for (size_t day = 0; day < content.days.size(); ++day) {
+    const auto& prize = content.days[day];
     amounts.push_back(std::to_string(prize.reward));
-    units.push_back(prize.unit);
+    // A doubled day says so and shows what it pays, in coins.
+    titles.push_back("Day " + std::to_string(day + 1) +
+                     (prize.unit == "Coins x2" ? "  Double!" : ""));
   }
   EXPECT_EQ(Texts("dayAmount"), amounts);
-  EXPECT_EQ(Texts("dayUnit"), units);
+  EXPECT_EQ(Texts("dayTitle"), titles);
+  EXPECT_EQ(Texts("dayUnit"), std::vector<std::string>(content.days.size(), "Coins"));
   EXPECT_EQ(Texts("states"), (std::vector<std::string>{"Today", "", "", "", "", "", ""}));
   EXPECT_TRUE(Shown("readyMarks[0]"));
   EXPECT_EQ(Get<engine::Label>("rewardCountdownText").text, "Your prize is ready!");

@@ -32,7 +32,8 @@ TEST(DailyRewardsContent, TheShippedCalendarGivesSevenPrizesInUnitsTheGameCredit
   const auto content = LoadDailyRewardsContent(ContentFolder());
   ASSERT_EQ(content.days.size(), kCalendarDays);
   for (const auto& day : content.days) {
-    EXPECT_TRUE(day.unit == "Coins" || day.unit == "Coins x2" || day.unit == "Gems") << day.unit;
+    // Prizes the game shows and spends: nothing of it shows or spends gems.
+    EXPECT_TRUE(day.unit == "Coins" || day.unit == "Coins x2") << day.unit;
     EXPECT_GT(day.reward, 0) << day.unit;
   }
   ASSERT_GE(content.wheelItems.size(), 2u);

@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/sdk/daily_rewards.h"
 #include "engine/world.h"
+#include "game/content_path.h"
+#include "game/frontend/daily_rewards_content.h"
 #include "game/progress/pref_keys.h"
 #include "tests/support/temp_folder.h"
 
@@ -149,6 +154,21 @@ TEST_F(RewardManagerTest, TheInstanceIsTheFirstManagerWhileItLivesThenTheNextFou
   world.Destroy(manager->gameObject());
   world.Frame(kFrame);
   EXPECT_EQ(RewardManager::Instance(), &later);
+}
+
+// The shipped calendar offers only coins; a calendar file that offers gems still credits them
+// under "gems", as the game has always understood the unit.
+TEST_F(RewardManagerTest, ACalendarFileThatOffersGemsCreditsThem) {
+  const testing_support::TempFolder content;
+  auto file = nlohmann::json::parse(*engine::ReadFileBytes(ContentFolder() / "daily_rewards.json"));
+  file["days"][0] = {{"unit", "Gems"}, {"amount", 12}};
+  ASSERT_TRUE(engine::WriteFileAtomic(content.Path() / "daily_rewards.json", file.dump()));
+  Build(LoadDailyRewardsContent(content.Path()).days);
+  SetPref(kGems, 3);
+  ASSERT_TRUE(calendar->ClaimPrize());
+  EXPECT_EQ(Pref(kGems), 15);
+  EXPECT_EQ(Pref(kCash), 0);
+  EXPECT_EQ(Pref(kMyRewardKey), 12);
 }
 
 }  // namespace

@@ -106,7 +106,9 @@ TEST_F(PrizeWheelTest, ASpinStopsOnTheDrawnSectionAndCountsWhatItWon) {
   ASSERT_FALSE(wheel->spinning());
   EXPECT_EQ(wheel->litSection(), static_cast<int>(last));
   EXPECT_TRUE(wheel->spinButton->interactable);
-  EXPECT_EQ(Text("wheelOutputText"), "You won x" + std::to_string(won.itemValue) + won.affix);
+  EXPECT_EQ(Text("wheelOutputText"),
+            "Would have won x" + std::to_string(won.itemValue) + won.affix);
+  EXPECT_EQ(world.prefs().GetInt("cash", -1), -1) << "a practice spin pays nothing";
   const std::string counter =
       engine::Indexed("resourceTexts", static_cast<size_t>(won.itemType - 1));
   EXPECT_EQ(Text(counter), std::to_string(won.itemValue));
