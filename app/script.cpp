@@ -27,6 +27,7 @@ constexpr VerbSpelling kVerbs[] = {
     {"expect-text", Verb::ExpectText},
     {"expect-match", Verb::ExpectMatch},
     {"expect-pref", Verb::ExpectPref},
+    {"expect-played", Verb::ExpectPlayed},
     {"set-pref", Verb::SetPref},
     {"screenshot", Verb::Screenshot},
     {"axis", Verb::Axis},

@@ -23,6 +23,7 @@ enum class Verb {
   ExpectText,
   ExpectMatch,
   ExpectPref,
+  ExpectPlayed,
   SetPref,
   Screenshot,
   Focus,

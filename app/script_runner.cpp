@@ -1,5 +1,7 @@
 #include "app/script_runner.h"
 
+#include <algorithm>
+
 #include "app/quoted.h"
 #include "engine/animator.h"
 #include "engine/ui.h"
@@ -30,7 +32,11 @@ const std::string* ShownText(const engine::GameObject& object) {
 
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, engine::World& world,
                            engine::UiPointer& pointer, ScriptHost& host)
-    : _commands(std::move(commands)), _world(world), _pointer(pointer), _host(host) {}
+    : _commands(std::move(commands)),
+      _world(world),
+      _pointer(pointer),
+      _host(host),
+      _clipsSeen(world.playedClips().total()) {}
 
 ScriptState ScriptRunner::Advance() {
   while (_state == ScriptState::Running) {
@@ -85,6 +91,8 @@ std::optional<std::string> ScriptRunner::Execute(const ScriptCommand& command) {
       return ExpectTextCommand(command);
     case Verb::ExpectPref:
       return ExpectPrefCommand(command);
+    case Verb::ExpectPlayed:
+      return ExpectPlayedCommand(command);
     case Verb::SetPref:
       _world.prefs().SetInt(command.name, command.value);
       return std::nullopt;
@@ -220,6 +228,21 @@ std::optional<std::string> ScriptRunner::ExpectPrefCommand(const ScriptCommand& 
   if (value == command.value) return std::nullopt;
   return "expected pref " + Quoted(command.name) + " to be " + std::to_string(command.value) +
          ", found " + (prefs.HasKey(command.name) ? std::to_string(value) : "no value stored");
+}
+
+std::optional<std::string> ScriptRunner::ExpectPlayedCommand(const ScriptCommand& command) {
+  const engine::PlayedClips& played = _world.playedClips();
+  const auto& clips = played.clips();
+  const auto fresh =
+      static_cast<size_t>(std::min<uint64_t>(played.total() - _clipsSeen, clips.size()));
+  _clipsSeen = played.total();
+  std::string heard;
+  for (size_t i = clips.size() - fresh; i < clips.size(); ++i) {
+    if (clips[i] == command.name) return std::nullopt;
+    heard += (heard.empty() ? "" : ", ") + Quoted(clips[i]);
+  }
+  return "expected clip " + Quoted(command.name) + " to have played, found " +
+         (heard.empty() ? "none played" : heard);
 }
 
 }  // namespace app

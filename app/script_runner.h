@@ -49,6 +49,8 @@ class ScriptRunner {
   std::optional<std::string> ExpectPrefCommand(const ScriptCommand& command) const;
   std::optional<std::string> ExpectNearCommand(const ScriptCommand& command) const;
   std::optional<std::string> ExpectAnimCommand(const ScriptCommand& command) const;
+  // The clip was started since the previous expect-played, or since the script began.
+  std::optional<std::string> ExpectPlayedCommand(const ScriptCommand& command);
 
   std::vector<ScriptCommand> _commands;
   engine::World& _world;
@@ -59,6 +61,7 @@ class ScriptRunner {
   int _line = 0;
   ScriptState _state = ScriptState::Running;
   std::string _failure;
+  uint64_t _clipsSeen = 0;
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/script.h"
 #include "app/script_runner.h"
 #include "engine/ui_input.h"
+#include "game/sound/sound_effects.h"
 #include "tests/app/demo_world.h"
 
 namespace {
@@ -273,6 +274,22 @@ TEST(ScriptRunner, ReportsTheLineOfTheCommandThatRuns) {
   EXPECT_EQ(runner.line(), 0);
   EXPECT_EQ(runner.Advance(), ScriptState::Running);
   EXPECT_EQ(runner.line(), 2);
+}
+
+// Each check looks at the clips started since the one before it, or since the script began.
+TEST(ScriptClips, ExpectPlayedSeesTheClipsStartedSinceTheLastLook) {
+  ScriptRun run;
+  run.world.CreateObject("SoundEffects").AddComponent<furlong::sound::SoundEffects>();
+  run.world.playedClips().Add("sfx_coins");
+  EXPECT_EQ(run.Play("click countButton\nexpect-played sfx_button").state, ScriptState::Finished);
+  // A press sounds once a frame.
+  run.world.Frame(app::kScriptFrameSeconds);
+  EXPECT_EQ(run.Play("click countButton\nexpect-played sfx_coins").failure,
+            "script line 2: expected clip 'sfx_coins' to have played, found 'sfx_button'");
+  run.world.Frame(app::kScriptFrameSeconds);
+  EXPECT_EQ(
+      run.Play("click countButton\nexpect-played sfx_button\nexpect-played sfx_button").failure,
+      "script line 3: expected clip 'sfx_button' to have played, found none played");
 }
 
 }  // namespace
