@@ -163,11 +163,19 @@ void BuildTopBar(Scene& scene, HorseStable& stable) {
       &ui::MakeButton(scene, &bar, "addCashTesting", ui::TopLeft(872, 28, 156, 44), "+5000 (test)");
 }
 
+// Within a group each hint leads on to the next once its step is done.
+template <size_t N>
+void BuildHintGroup(Scene& scene, HorseStable& stable, const StableTexts& texts,
+                    const std::array<HintPanel, N>& group, engine::RectLayout layout) {
+  for (const HintPanel& hint : group) BuildHint(scene, stable, texts, hint, layout);
+  for (size_t i = 0; i + 1 < N; ++i)
+    (stable.*group[i].field)->template GetComponent<HidesOnceDone>()->next =
+        stable.*group[i + 1].field;
+}
+
 void BuildTutorialPanels(Scene& scene, HorseStable& stable, const StableTexts& texts) {
-  for (const HintPanel& hint : kFirstHints)
-    BuildHint(scene, stable, texts, hint, ui::TopLeft(430, 84, 420, 110));
-  for (const HintPanel& hint : kLaterHints)
-    BuildHint(scene, stable, texts, hint, ui::TopLeft(24, 580, 380, 124));
+  BuildHintGroup(scene, stable, texts, kFirstHints, ui::TopLeft(430, 84, 420, 110));
+  BuildHintGroup(scene, stable, texts, kLaterHints, ui::TopLeft(24, 580, 380, 124));
 }
 
 void BuildPanels(Scene& scene, HorseStable& stable, const StableTexts& texts) {

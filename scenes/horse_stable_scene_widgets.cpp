@@ -107,7 +107,9 @@ void ViewTitle(Scene& scene, GameObject* parent, const std::string& name, const 
 }
 
 void HidesOnceDone::Update() {
-  if (furlong::progress::IsSet(world().prefs(), step)) gameObject().SetActive(false);
+  if (!furlong::progress::IsSet(world().prefs(), step)) return;
+  gameObject().SetActive(false);
+  SetShown(next, true);
 }
 
 void ShownWithViews::LateUpdate() {

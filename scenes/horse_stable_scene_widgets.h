@@ -54,10 +54,12 @@ engine::GameObject& NoticeBox(engine::Scene& scene, engine::GameObject* parent,
 void ViewTitle(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                const std::string& text);
 
-// Hides its object once the tutorial step's flag is 1.
+// Hides its object once the tutorial step's flag is 1, and shows the hint of the step after
+// it, so that the player is told what comes next.
 class HidesOnceDone : public engine::Component {
  public:
   furlong::progress::PrefKey step;
+  engine::Ref<engine::GameObject> next;
 
  protected:
   void Update() override;

@@ -66,6 +66,14 @@ void BuildWelcomePanel(engine::Scene& scene, MainMenu& menu, const std::string& 
        std::string("+").append(std::to_string(MainMenu::kWelcomeReward)).append(" coins"), 36,
        theme::kAccent);
   menu.welomeRewardPanel = &panel;
+  // The reward takes the pointer's place while it shows; once it is closed the pointer says
+  // what to do next.
+  panel.FindChild("welomeRewardPanelCard")
+      ->FindChild("welcomeRewardCloseButton")
+      ->GetComponent<engine::Button>()
+      ->onClick.AddPersistentListener([target = engine::Ref<MainMenu>(menu)] {
+        if (target) target->ShowTutorialPointer();
+      });
 }
 
 // The player's first horse stands on the grass beside the buttons, with its jockey up. It is

@@ -41,6 +41,8 @@ class MainMenu : public ScreenController {
   void Player() {}
   void Rewards() {}
   void Settings() {}
+  // Shows the pointer of the first open tutorial step, and no other.
+  void ShowTutorialPointer();
 
  protected:
   void Start() override { BeginStartUp(); }
@@ -48,7 +50,6 @@ class MainMenu : public ScreenController {
 
  private:
   void WireButtons();
-  void ShowTutorialPointer();
   void PayWelcomeReward();
   void LeaveFor(const char* sceneName);
   void OpenLink(const std::string& link);

@@ -41,6 +41,14 @@ TEST_F(MainMenuTest, TheWelcomeRewardIsPaidOnlyOnTheFirstVisit) {
   EXPECT_FALSE(Shown("welomeRewardPanel"));
 }
 
+// The reward takes the pointer's place only while it shows.
+TEST_F(MainMenuTest, ClosingTheWelcomeRewardShowsThePointerOfTheNextStep) {
+  EXPECT_FALSE(Shown("goToStableTut"));
+  ASSERT_EQ(Click("welcomeRewardCloseButton"), engine::ClickOutcome::Clicked);
+  EXPECT_TRUE(Shown("goToStableTut"));
+  EXPECT_FALSE(Shown("firstPlayTut"));
+}
+
 TEST_F(MainMenuTest, TheWelcomeRewardAddsToCoinsAlreadyHeld) {
   world.prefs().DeleteKey(progress::kGotWelcomeReward.name);
   SetPref(kCash.name, 250);

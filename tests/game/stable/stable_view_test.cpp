@@ -257,6 +257,16 @@ TEST_F(StableViewTest, AHintShowsOnlyInTheViewsWhereItsStepCanBeTaken) {
   }
 }
 
+// Once a hint's step is done, the hint of the step after it takes its place.
+TEST_F(StableViewTest, ADoneStepHandsOverToTheNextStepsHint) {
+  Open();
+  ASSERT_TRUE(Shown("firstSlotUnlock"));
+  Click("unlockSlotButton");
+  Frames(1);
+  EXPECT_FALSE(Shown("firstSlotUnlock"));
+  EXPECT_TRUE(Shown("firstHorsePurchase"));
+}
+
 TEST_F(StableViewTest, HintsCloseWithTheirOwnControl) {
   Open();
   Click("firstSlotUnlockClose");
