@@ -145,7 +145,7 @@ engine::Label& HintText(Scene& scene, const std::string& hint) {
 // The screen fills in the race pointers' words once it knows which races are open.
 void BuildRacePointers(Scene& scene, GameObject& panel, DerbySelection& screen) {
   const auto belowRace = [&](const std::string& name, float race, const std::string& text) {
-    return &PointerHint(scene, &panel, name, Centered(-350 + 350 * race, 230, 300, 44), text,
+    return &PointerHint(scene, &panel, name, Centered(-350 + 350 * race, 231, 330, 58), text,
                         HintSide::Below);
   };
   const auto& texts = screen.pointerTexts;
