@@ -230,17 +230,21 @@ std::optional<std::string> ScriptRunner::ExpectPrefCommand(const ScriptCommand& 
          ", found " + (prefs.HasKey(command.name) ? std::to_string(value) : "no value stored");
 }
 
+// A found clip is used up with those before it, so the next check looks at the clips after it.
 std::optional<std::string> ScriptRunner::ExpectPlayedCommand(const ScriptCommand& command) {
   const engine::PlayedClips& played = _world.playedClips();
   const auto& clips = played.clips();
   const auto fresh =
       static_cast<size_t>(std::min<uint64_t>(played.total() - _clipsSeen, clips.size()));
-  _clipsSeen = played.total();
   std::string heard;
   for (size_t i = clips.size() - fresh; i < clips.size(); ++i) {
-    if (clips[i] == command.name) return std::nullopt;
+    if (clips[i] == command.name) {
+      _clipsSeen = played.total() - (clips.size() - 1 - i);
+      return std::nullopt;
+    }
     heard += (heard.empty() ? "" : ", ") + Quoted(clips[i]);
   }
+  _clipsSeen = played.total();
   return "expected clip " + Quoted(command.name) + " to have played, found " +
          (heard.empty() ? "none played" : heard);
 }

@@ -49,7 +49,8 @@ class ScriptRunner {
   std::optional<std::string> ExpectPrefCommand(const ScriptCommand& command) const;
   std::optional<std::string> ExpectNearCommand(const ScriptCommand& command) const;
   std::optional<std::string> ExpectAnimCommand(const ScriptCommand& command) const;
-  // The clip was started since the previous expect-played, or since the script began.
+  // The clip was started after the clip the previous expect-played found, or since the script
+  // began.
   std::optional<std::string> ExpectPlayedCommand(const ScriptCommand& command);
 
   std::vector<ScriptCommand> _commands;

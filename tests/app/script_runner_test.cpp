@@ -276,7 +276,8 @@ TEST(ScriptRunner, ReportsTheLineOfTheCommandThatRuns) {
   EXPECT_EQ(runner.line(), 2);
 }
 
-// Each check looks at the clips started since the one before it, or since the script began.
+// Each check looks at the clips started after the one the check before it found, or since the
+// script began.
 TEST(ScriptClips, ExpectPlayedSeesTheClipsStartedSinceTheLastLook) {
   ScriptRun run;
   run.world.CreateObject("SoundEffects").AddComponent<furlong::sound::SoundEffects>();
