@@ -405,10 +405,11 @@ TEST_F(RosterTest, StoredSkillsAndPricesOutsideTheirRangeAreBroughtIntoIt) {
   horse.price = -5;
   Own({horse});
   engine::LogCapture log;
+  Roster restarted(folder.Path());
 
-  roster.SortHorses();
+  restarted.SortHorses();
 
-  const HorseData& loaded = *roster.horsesInStable.at(0);
+  const HorseData& loaded = *restarted.horsesInStable.at(0);
   EXPECT_EQ(loaded.maxSpeed, kSkillMax);
   EXPECT_EQ(loaded.jumpForce, 0);
   EXPECT_EQ(loaded.acceleration, 12);
