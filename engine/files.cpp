@@ -181,6 +181,10 @@ std::optional<FileIdentity> IdentityOf(const fs::path& path) {
   return IdentityFrom(status);
 }
 
+bool IsPending(const FileIdentity& identity) {
+  return identity.device == 0 && identity.inode == 0;
+}
+
 FileRead ReadRegularFile(const fs::path& path, size_t maxBytes) {
   if (const SaveJournal* journal = detail::JournalFor(path)) {
     if (const auto pending = journal->Pending(path)) {

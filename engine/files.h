@@ -36,6 +36,9 @@ struct FileIdentity {
 // move whenever a name in it is added, removed or renamed over. A file a save scope is still to
 // write has an identity no file on disk has; one it is to delete has none.
 std::optional<FileIdentity> IdentityOf(const fs::path& path);
+// The identity of a file a save scope is still to write: until its commit, the disk may end up
+// with those bytes or, when the commit fails, without them.
+bool IsPending(const FileIdentity& identity);
 
 struct FileRead {
   // None when the file cannot be read or holds more than the bytes asked for.

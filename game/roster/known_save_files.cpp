@@ -37,7 +37,7 @@ const KnownSaveFiles::Known& KnownSaveFiles::Remember(const std::filesystem::pat
 const KnownSaveFiles::Known& KnownSaveFiles::Read(const std::filesystem::path& path) {
   if (const auto found = _files.find(path.string()); found != _files.end()) {
     Known& known = found->second;
-    if (!known.doubtful) return known;
+    if (!known.doubtful && !engine::IsPending(known.identity)) return known;
     const auto identity = engine::IdentityOf(path);
     if (known.missing ? !identity : identity == known.identity) {
       known.doubtful = false;

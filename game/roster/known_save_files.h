@@ -41,9 +41,10 @@ class KnownSaveFiles {
   // What the file holds, read now when it is not known yet or changed. The entry lives as long
   // as this object; its generation tells whether it still holds the same bytes.
   const Known& Read(const std::filesystem::path& path);
-  // The entry still holds the bytes of that generation and nothing casts doubt on them.
+  // The entry still holds the bytes of that generation and nothing casts doubt on them. Bytes a
+  // save scope is still to commit are in doubt until the commit has shown where they went.
   static bool StillHolds(const Known& known, uint64_t generation) {
-    return !known.doubtful && known.generation == generation;
+    return !known.doubtful && !engine::IsPending(known.identity) && known.generation == generation;
   }
   // Makes the file hold the bytes (crash-safe), unless it is known to hold them already.
   void Write(const std::filesystem::path& path, std::string bytes);

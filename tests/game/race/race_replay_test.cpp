@@ -23,7 +23,8 @@ constexpr PilotPlan kSprinter{20, true, false};
 // What a seeded race came to, recorded from the game as it stood before its hot paths were made
 // faster: the places, the frame on which each racer got its place, the exact path distance of
 // each cart when the last one finished, and a hash of every byte of the data folder after the
-// results. Racers in the scene's order, the player first.
+// results (taken again once the stable's one horse came with its occupied stall). Racers in the
+// scene's order, the player first.
 struct Recorded {
   uint64_t seed;
   bool displayFrames;
@@ -38,19 +39,19 @@ struct Recorded {
 const Recorded kRecorded[] = {
     {1, true, kGood, {1, 6, 7, 8, 3, 4, 5, 2}, {2545, 3083, 3096, 3121, 2872, 3054, 3069, 2719},
      {0x1.8f1536p+4f, 0x1.43a382p+4f, 0x1.424408p+4f, 0x1.3f73b2p+4f, 0x1.5b8356p+4f,
-      0x1.46c8b6p+4f, 0x1.454046p+4f, 0x1.6f4776p+4f}, 0xb69be11bd7b021d9},
+      0x1.46c8b6p+4f, 0x1.454046p+4f, 0x1.6f4776p+4f}, 0x64c754c9d2fad4ee},
     {1, false, kGood, {1, 8, 6, 7, 3, 5, 4, 2}, {266, 329, 326, 327, 300, 325, 323, 283},
      {0x1.9437d4p+4f, 0x1.3ff2ep+4f, 0x1.42fdbp+4f, 0x1.419a4ep+4f, 0x1.5fadcep+4f,
-      0x1.43c454p+4f, 0x1.4582b8p+4f, 0x1.736472p+4f}, 0xb69be11bd7b021d9},
+      0x1.43c454p+4f, 0x1.4582b8p+4f, 0x1.736472p+4f}, 0x64c754c9d2fad4ee},
     {2, true, kPoor, {8, 6, 5, 7, 4, 3, 2, 1}, {4557, 3451, 2963, 3741, 2933, 2926, 2910, 2681},
      {0x1.3f862cp+4f, 0x1.bd1c7ep+4f, 0x1.098096p+5f, 0x1.8b5ep+4f, 0x1.116594p+5f,
-      0x1.0f0f6ap+5f, 0x1.12286ep+5f, 0x1.1fd91ap+5f}, 0xa97911667db35c50},
+      0x1.0f0f6ap+5f, 0x1.12286ep+5f, 0x1.1fd91ap+5f}, 0x2435371418c17e25},
     {3, false, kPoor, {8, 6, 2, 7, 4, 3, 1, 5}, {475, 316, 304, 364, 305, 305, 291, 306},
      {0x1.3fe9f4p+4f, 0x1.04918cp+5f, 0x1.15a938p+5f, 0x1.b2789p+4f, 0x1.0ec486p+5f,
-      0x1.0f9f84p+5f, 0x1.18a4e2p+5f, 0x1.0e1d86p+5f}, 0xa97911667db35c50},
+      0x1.0f9f84p+5f, 0x1.18a4e2p+5f, 0x1.0e1d86p+5f}, 0x2435371418c17e25},
     {4, true, kSprinter, {4, 6, 7, 8, 5, 3, 1, 2}, {3153, 3347, 3361, 3395, 3185, 3115, 3107, 3114},
      {0x1.5cffa2p+4f, 0x1.445c6p+4f, 0x1.42e5cap+4f, 0x1.3f7e0ap+4f, 0x1.5538c6p+4f,
-      0x1.5eea54p+4f, 0x1.5c0426p+4f, 0x1.5eb8dep+4f}, 0x2a83214525ac68c4},
+      0x1.5eea54p+4f, 0x1.5c0426p+4f, 0x1.5eb8dep+4f}, 0x9afdf24778199d99},
 };
 // clang-format on
 

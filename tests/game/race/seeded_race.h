@@ -41,6 +41,7 @@ class SeededRace {
     }
     _world = std::make_unique<engine::World>(engine::WorldSettings{folder, seed});
     _world->prefs().SetInt("FirstPlay", 1);
+    _world->prefs().SetInt("stableSlotsConsumed", 1);
     _world->RegisterScene(scene::kGameplay, scenes::BuildGameplay);
     _world->RegisterScene(scene::kDerby, [](engine::Scene&) {});
     _world->LoadScene(scene::kGameplay);

@@ -9,6 +9,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/save_journal.h"
 #include "game/roster/horse_files.h"
 #include "game/roster/record_text.h"
 #include "game/roster/roster_paths.h"
@@ -405,10 +406,11 @@ TEST_F(RosterTest, StoredSkillsAndPricesOutsideTheirRangeAreBroughtIntoIt) {
   horse.price = -5;
   Own({horse});
   engine::LogCapture log;
+  Roster restarted(folder.Path());
 
-  roster.SortHorses();
+  restarted.SortHorses();
 
-  const HorseData& loaded = *roster.horsesInStable.at(0);
+  const HorseData& loaded = *restarted.horsesInStable.at(0);
   EXPECT_EQ(loaded.maxSpeed, kSkillMax);
   EXPECT_EQ(loaded.jumpForce, 0);
   EXPECT_EQ(loaded.acceleration, 12);
@@ -432,6 +434,25 @@ TEST_F(RosterTest, AFolderInPlaceOfTheIndexIsLeftAloneAndTheHorsesStillLoad) {
   EXPECT_TRUE(log.ContainsFragment(index.string() + " is a folder, not a file"));
   EXPECT_EQ(Names(restarted.horsesInStable), (NameList{"First", "Second"}));
   EXPECT_TRUE(engine::DirectoryExists(index / "kept"));
+}
+
+// A folder where the journal goes makes the commit of the purchase's two files fail.
+TEST_F(RosterTest, AfterASaveThatFailedTheRosterHasWhatTheDiskHolds) {
+  Own({HorseRecord("First")});
+  std::filesystem::create_directories(folder.Path() / engine::SaveJournal::kFileName);
+  engine::SaveJournal journal(folder.Path());
+  HorseData bought = HorseRecord("Never Saved");
+
+  journal.Begin();
+  ASSERT_TRUE(roster.AddHorse(bought));
+  roster.SortHorses();
+  EXPECT_EQ(Names(roster.horsesInStable), (NameList{"First", "Never Saved"}));
+  EXPECT_FALSE(journal.End());
+  roster.SortHorses();
+
+  EXPECT_EQ(Names(roster.horsesInStable), NameList{"First"});
+  EXPECT_EQ(roster.ownedHorses.ownedHorseIds, std::vector<int32_t>{1});
+  EXPECT_FALSE(std::filesystem::exists(HorseFile(folder.Path(), 2)));
 }
 
 }  // namespace
