@@ -17,7 +17,6 @@ constexpr size_t kSamplesPerSegment = 32;
 constexpr float kMinimumKnotSpacing = 1e-4f;
 // Keeps the easing inside a sample step monotonic where the curve nearly stands still.
 constexpr float kSteepestSlope = 3;
-constexpr Vec3 kWorldUp{0, 1, 0};
 constexpr Vec3 kLocalForward{0, 0, 1};
 // A cart moves less than a sample step per physics step; farther than this is a jump.
 constexpr size_t kStepsLookedOn = 4;
