@@ -101,19 +101,6 @@ int LevelCollider::RowOf(float z) const {
   return std::clamp(static_cast<int>(std::floor((z - _min.z) / _cellSize)), 0, _rows - 1);
 }
 
-void LevelCollider::ForEachTriangleNear(Vec3 low, Vec3 high,
-                                        const std::function<void(const Triangle&)>& fn) const {
-  if (_triangles.empty() || high.x < _min.x || low.x > _max.x || high.y < _min.y ||
-      low.y > _max.y || high.z < _min.z || low.z > _max.z)
-    return;
-  for (int row = RowOf(low.z); row <= RowOf(high.z); ++row)
-    for (int column = ColumnOf(low.x); column <= ColumnOf(high.x); ++column) {
-      const size_t cell = CellIndex(column, row);
-      for (uint32_t k = _cellStart[cell]; k < _cellStart[cell + 1]; ++k)
-        fn(_triangles[_cellTriangles[k]]);
-    }
-}
-
 // The ray is walked in pieces one cell long. A hit lies in the cells of the piece that holds
 // it, so once the nearest hit so far lies within the pieces walked, no later piece can beat it.
 std::optional<LevelCollider::LocalHit> LevelCollider::RaycastLocal(Vec3 origin, Vec3 direction,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <utility>
@@ -32,8 +31,18 @@ class LevelCollider : public Collider {
   std::optional<LocalHit> RaycastLocal(Vec3 origin, Vec3 direction, float maxDistance) const;
   // Calls fn for every triangle whose box may touch the box from `low` to `high`; a triangle
   // may come more than once.
-  void ForEachTriangleNear(Vec3 low, Vec3 high,
-                           const std::function<void(const Triangle&)>& fn) const;
+  template <class Visit>
+  void ForEachTriangleNear(Vec3 low, Vec3 high, Visit&& visit) const {
+    if (_triangles.empty() || high.x < _min.x || low.x > _max.x || high.y < _min.y ||
+        low.y > _max.y || high.z < _min.z || low.z > _max.z)
+      return;
+    for (int row = RowOf(low.z); row <= RowOf(high.z); ++row)
+      for (int column = ColumnOf(low.x); column <= ColumnOf(high.x); ++column) {
+        const size_t cell = CellIndex(column, row);
+        for (uint32_t k = _cellStart[cell]; k < _cellStart[cell + 1]; ++k)
+          visit(_triangles[_cellTriangles[k]]);
+      }
+  }
   // Nearest point of any triangle, in the collider's frame.
   Vec3 ClosestPointLocal(Vec3 point) const;
   // The box that holds every triangle, in the collider's frame.
