@@ -23,7 +23,9 @@ constexpr uint32_t LayerBit(int layer) {
   return layer >= 0 && layer < 32 ? 1u << layer : 0u;
 }
 
-enum class ColliderShape { kSphere, kBox, kCapsule };
+// The heightfield and the mesh belong to HeightfieldCollider and MeshCollider (level_collider.h);
+// a plain Collider given one of them has no surface.
+enum class ColliderShape { kSphere, kBox, kCapsule, kHeightfield, kMesh };
 
 // A solid or trigger volume at `center` in its object's frame, turned with the object's world
 // rotation. Sizes are world units: the object's scale does not apply. The capsule lies along

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/detail/closest_point.h"
 #include "engine/detail/collision_shape.h"
+#include "engine/detail/level_shape.h"
 #include "engine/physics.h"
 #include "engine/world.h"
 
@@ -13,31 +15,16 @@ namespace {
 constexpr int kSlidePasses = 4;
 constexpr int kClosestPointIterations = 8;
 
-struct Contact {
-  Vec3 normal;
-  float depth;
-};
-
-// Nearest point of the shape's core box (the shape less its rounding radius).
-Vec3 ClosestCorePoint(const detail::WorldShape& shape, Vec3 point) {
-  const Vec3 local = Inverse(shape.rotation).Rotate(point - shape.center);
-  const Vec3 h = shape.halfExtents;
-  const Vec3 clamped{std::clamp(local.x, -h.x, h.x), std::clamp(local.y, -h.y, h.y),
-                     std::clamp(local.z, -h.z, h.z)};
-  return shape.center + shape.rotation.Rotate(clamped);
-}
-
-Vec3 ClosestOnSegment(Vec3 a, Vec3 b, Vec3 point) {
-  const Vec3 ab = b - a;
-  const float lengthSquared = Dot(ab, ab);
-  if (lengthSquared == 0) return a;
-  return a + ab * std::clamp(Dot(point - a, ab) / lengthSquared, 0.0f, 1.0f);
-}
+using detail::ClosestCorePoint;
+using detail::ClosestOnSegment;
+using detail::Penetration;
 
 // How far a capsule (segment a-b, radius) reaches into the shape, and which way is out.
 // Alternating nearest points converge for two convex sets.
-std::optional<Contact> CapsuleContact(const detail::WorldShape& shape, Vec3 a, Vec3 b,
-                                      float radius) {
+std::optional<Penetration> CapsuleContact(const detail::WorldShape& shape, Vec3 a, Vec3 b,
+                                          float radius) {
+  if (shape.kind == ColliderShape::kHeightfield || shape.kind == ColliderShape::kMesh)
+    return detail::LevelCapsuleContact(shape, a, b, radius);
   Vec3 onSegment = (a + b) * 0.5f;
   Vec3 onShape = ClosestCorePoint(shape, onSegment);
   for (int i = 0; i < kClosestPointIterations; ++i) {
@@ -48,7 +35,7 @@ std::optional<Contact> CapsuleContact(const detail::WorldShape& shape, Vec3 a, V
   const Vec3 apart = onSegment - onShape;
   const float distance = apart.Length();
   if (distance >= reach) return std::nullopt;
-  if (distance > 1e-5f) return Contact{apart * (1 / distance), reach - distance};
+  if (distance > 1e-5f) return Penetration{apart * (1 / distance), reach - distance};
   // The segment runs through the core: leave by the nearest face.
   const Vec3 local = Inverse(shape.rotation).Rotate(onSegment - shape.center);
   const float gaps[3] = {shape.halfExtents.x - std::abs(local.x),
@@ -58,13 +45,15 @@ std::optional<Contact> CapsuleContact(const detail::WorldShape& shape, Vec3 a, V
   const float values[3] = {local.x, local.y, local.z};
   Vec3 out;
   (axis == 0 ? out.x : axis == 1 ? out.y : out.z) = values[axis] >= 0 ? 1.0f : -1.0f;
-  return Contact{shape.rotation.Rotate(out), gaps[axis] + reach};
+  return Penetration{shape.rotation.Rotate(out), gaps[axis] + reach};
 }
 
 }  // namespace
 
 Vec3 ClosestPoint(const Collider& collider, Vec3 point) {
   const detail::WorldShape shape = detail::PlaceShape(collider);
+  if (shape.kind == ColliderShape::kHeightfield || shape.kind == ColliderShape::kMesh)
+    return detail::LevelClosestPoint(shape, point);
   const Vec3 core = ClosestCorePoint(shape, point);
   const Vec3 apart = point - core;
   if (apart.Length() <= shape.radius) return point;
@@ -99,7 +88,7 @@ void Rigidbody::SlideCapsule(const Collider& capsule) {
   for (int pass = 0; pass < kSlidePasses; ++pass) {
     const detail::WorldShape own = detail::PlaceShape(capsule);
     const Vec3 axis = own.rotation.Rotate({0, own.halfExtents.y, 0});
-    std::optional<Contact> deepest;
+    std::optional<Penetration> deepest;
     world().physics().ForEachSolidNear(detail::BoundsOf(own), [&](const Collider& other) {
       if (&other.gameObject() == &gameObject()) return;
       const auto contact = CapsuleContact(detail::PlaceShape(other), own.center - axis,

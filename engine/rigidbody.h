@@ -43,7 +43,8 @@ class Rigidbody : public Component {
   Vec3 _impulse;
 };
 
-// Closest point on a collider's surface (or the point itself when inside) to `point`.
+// Closest point on a collider's surface (or the point itself when inside) to `point`. A
+// heightfield or mesh has no inside: the nearest point of its triangles.
 Vec3 ClosestPoint(const Collider& collider, Vec3 point);
 
 }  // namespace engine

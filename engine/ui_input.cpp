@@ -108,6 +108,15 @@ void UiPointer::DragTo(Vec2 point) {
 }
 
 void UiPointer::Move(Vec2 point) {
+  if (TouchStick* stick = _stick.get()) {
+    if (const auto* rect = stick->gameObject().GetComponent<UiRect>())
+      stick->Drag(rect->Resolve(canvasSize()), point);
+    return;
+  }
+  if (TouchLookPad* pad = _pad.get()) {
+    pad->Drag(point);
+    return;
+  }
   if (_dragged) {
     DragTo(point);
     return;
@@ -118,6 +127,16 @@ void UiPointer::Move(Vec2 point) {
 
 void UiPointer::Down(Vec2 point) {
   if (const HitResult hit = Hit(_world, canvasSize(), point); hit.object && hit.interactable) {
+    if (auto* stick = hit.object->GetComponent<TouchStick>()) {
+      _stick = stick;
+      Move(point);
+      return;
+    }
+    if (auto* pad = hit.object->GetComponent<TouchLookPad>()) {
+      _pad = pad;
+      pad->Press(point);
+      return;
+    }
     if (auto* slider = hit.object->GetComponent<Slider>(); slider && slider->interactable) {
       _dragged = slider;
       DragTo(point);
@@ -136,6 +155,10 @@ void UiPointer::Down(Vec2 point) {
 
 void UiPointer::Up(Vec2 point) {
   _dragged = nullptr;
+  if (TouchStick* stick = _stick.get()) stick->Release();
+  if (TouchLookPad* pad = _pad.get()) pad->Release();
+  _stick = nullptr;
+  _pad = nullptr;
   Button* button = _pressed.get();
   _pressed = nullptr;
   if (!button) return;

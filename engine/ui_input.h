@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui.h"
+#include "engine/ui_input_controls.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -38,6 +39,12 @@ std::string Describe(ClickOutcome outcome);
 //   down    | interactable slider                          | dragged = it; value from x
 //   move    | while a slider is dragged                    | value from x
 //   up      | while a slider is dragged                    | dragging ends
+//   down    | stick (TouchStick)                           | held = it; axes from the offset
+//   move    | while a stick is held                        | axes from the offset
+//   up      | while a stick is held                        | axes back to 0
+//   down    | look pad (TouchLookPad)                      | held = it
+//   move    | while a look pad is held                     | axes = this move × sensitivity
+//   up      | while a look pad is held                     | axes back to 0
 //
 // A button is interactable when its flag is set and no group above it says otherwise.
 class UiPointer {
@@ -80,6 +87,8 @@ class UiPointer {
   Ref<Button> _hovered;
   Ref<Button> _pressed;
   Ref<Slider> _dragged;
+  Ref<TouchStick> _stick;
+  Ref<TouchLookPad> _pad;
   Vec2 _pressPoint;
 };
 

@@ -1,11 +1,16 @@
 #include "scenes/free_roam_scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/level_collider.h"
 #include "engine/particles.h"
 #include "engine/physics.h"
 #include "engine/render.h"
+#include "engine/ui_input_controls.h"
 #include "engine/rigidbody.h"
 #include "engine/virtual_camera.h"
 #include "engine/world.h"
@@ -113,10 +118,11 @@ void BuildHud(Scene& scene, fr::UIManager& ui) {
   GameObject& canvas = ui::Node(scene, nullptr, "hud", ui::Fill());
   GameObject& controls = ui::Node(scene, &canvas, "ControlsGroup", ui::Fill());
   ui.ControlsGroup = &controls.AddComponent<engine::Group>();
-  ui::Panel(scene, &controls, "stick", ui::Pinned(0, 1, 40, -40, 220, 220), {1, 1, 1, 0.25f},
-            false);
+  ui::Panel(scene, &controls, "stick", ui::Pinned(0, 1, 40, -40, 220, 220), {1, 1, 1, 0.25f}, true)
+      .AddComponent<engine::TouchStick>();
   ui::Panel(scene, &controls, "lookPad", ui::Pinned(1, 0.5f, -40, 0, 360, 420), {1, 1, 1, 0.08f},
-            false);
+            true)
+      .AddComponent<engine::TouchLookPad>();
   ui::MakeButton(scene, &controls, "jumpButton", ui::Pinned(1, 1, -40, -40, 130, 130), "Jump");
   ui::MakeButton(scene, &controls, "runButton", ui::Pinned(1, 1, -190, -40, 110, 110), "Run");
   ui.ActionButton =
@@ -196,6 +202,33 @@ GameObject& Block(Scene& scene, const std::string& name, Vec3 center, Vec3 size,
   return block;
 }
 
+// One tile of the hilly ground, its heights sampled from the meadow's hills. It is drawn as
+// the flat slab under it until the renderer draws heightfields.
+GameObject& GroundTile(Scene& scene, const std::string& name, const fr::MeadowContent& meadow,
+                       engine::Vec2 corner, engine::Vec2 size) {
+  const float thick = meadow.groundThickness;
+  GameObject& tile = scene.CreateObject(name);
+  tile.localPosition = {corner.x + size.x / 2, -thick / 2, corner.y + size.y / 2};
+  tile.localScale = {size.x, thick, size.y};
+  tile.layer = kFreeRoamGroundLayer;
+  const auto samples = [&](float length) {
+    return 1 + std::max(1, static_cast<int>(std::ceil(length / meadow.groundSampleSpacing)));
+  };
+  const int columns = samples(size.x), rows = samples(size.y);
+  std::vector<float> heights;
+  heights.reserve(static_cast<size_t>(columns * rows));
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < columns; ++i)
+      heights.push_back(fr::GroundHeight(
+          meadow, corner.x + size.x * static_cast<float>(i) / static_cast<float>(columns - 1),
+          corner.y + size.y * static_cast<float>(j) / static_cast<float>(rows - 1)));
+  auto& ground = tile.AddComponent<engine::HeightfieldCollider>();
+  ground.center = {-size.x / 2, thick / 2, -size.y / 2};
+  ground.SetHeights(columns, rows, size, std::move(heights));
+  Paint(tile, "box", meadow.groundColor);
+  return tile;
+}
+
 }  // namespace
 
 void BuildFreeRoam(Scene& scene) {
@@ -222,7 +255,6 @@ void BuildFreeRoam(Scene& scene) {
 void BuildFreeRoamMeadow(Scene& scene) {
   const auto meadow = fr::ReadMeadowContent(furlong::ContentFolder() / "freeroam" / "meadow.json");
   const float half = meadow.groundHalfSize, thick = meadow.groundThickness;
-  const float groundY = -thick / 2;
   const engine::Vec2 lo = meadow.pondMin, hi = meadow.pondMax;
   const engine::Quat level;
   // Ground round the pond's hole, in four slabs.
@@ -242,10 +274,10 @@ void BuildFreeRoamMeadow(Scene& scene) {
     const float depth = (slab.z1 - slab.z0) / static_cast<float>(along);
     for (int i = 0; i < across; ++i)
       for (int j = 0; j < along; ++j)
-        Block(scene, engine::Indexed(slab.name, static_cast<size_t>(i * along + j)),
-              {slab.x0 + width * (static_cast<float>(i) + 0.5f), groundY,
-               slab.z0 + depth * (static_cast<float>(j) + 0.5f)},
-              {width, thick, depth}, level, meadow.groundColor, kFreeRoamGroundLayer, false);
+        GroundTile(
+            scene, engine::Indexed(slab.name, static_cast<size_t>(i * along + j)), meadow,
+            {slab.x0 + width * static_cast<float>(i), slab.z0 + depth * static_cast<float>(j)},
+            {width, depth});
   }
   // A ramp down from the south bank to the floor, then the floor.
   const float depth = -meadow.pondFloorHeight;

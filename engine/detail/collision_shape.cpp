@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/detail/level_shape.h"
+
 namespace engine::detail {
 namespace {
 
@@ -118,6 +120,10 @@ WorldShape PlaceShape(const Collider& collider) {
       shape.halfExtents = {0, std::max(0.0f, collider.height / 2 - collider.radius), 0};
       shape.radius = collider.radius;
       break;
+    case ColliderShape::kHeightfield:
+    case ColliderShape::kMesh:
+      PlaceLevel(collider, shape);
+      break;
   }
   return shape;
 }
@@ -171,6 +177,10 @@ std::optional<RayEntry> EnterShape(const PlacedCollider& placed, Vec3 origin, Ve
       break;
     case ColliderShape::kCapsule:
       entry = EnterLocalCapsule(localOrigin, localDirection, shape.halfExtents.y, shape.radius);
+      break;
+    case ColliderShape::kHeightfield:
+    case ColliderShape::kMesh:
+      entry = EnterLevel(shape, localOrigin, localDirection, maxDistance);
       break;
   }
   if (!entry || entry->distance > maxDistance) return std::nullopt;

@@ -5,6 +5,10 @@
 #include "engine/math.h"
 #include "engine/physics.h"
 
+namespace engine {
+class LevelCollider;
+}
+
 namespace engine::detail {
 
 // A collider as placed in the world: a box of half extents rounded off by a radius. A sphere is
@@ -15,6 +19,8 @@ struct WorldShape {
   Quat rotation;
   Vec3 halfExtents;
   float radius;
+  // The triangles of a heightfield or mesh, whose box the half extents give; null otherwise.
+  const LevelCollider* level = nullptr;
 };
 
 struct Bounds {

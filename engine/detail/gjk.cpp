@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/detail/level_shape.h"
+
 namespace engine::detail {
 namespace {
 
@@ -34,10 +36,6 @@ struct Simplex {
     for (const Vec3 p : kept) points[static_cast<size_t>(size++)] = p;
   }
 };
-
-Vec3 MinkowskiSupport(const WorldShape& a, const WorldShape& b, Vec3 direction) {
-  return Support(a, direction) - Support(b, Negated(direction));
-}
 
 // Each case keeps the feature of the simplex nearest the origin and aims the next search at it.
 void NearestToLine(Simplex& s, Vec3& direction) {
@@ -106,17 +104,17 @@ bool Advance(Simplex& s, Vec3& direction) {
   }
 }
 
-}  // namespace
-
-bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
-  Vec3 direction = b.center - a.center;
+// The test itself, on any two support functions and a first direction to search.
+template <class SupportA, class SupportB>
+bool SupportsOverlap(SupportA supportA, SupportB supportB, Vec3 direction) {
+  const auto minkowski = [&](Vec3 d) { return supportA(d) - supportB(Negated(d)); };
   if (Dot(direction, direction) < kOnSimplex) direction = {1, 0, 0};
   Simplex simplex;
-  simplex.PushFront(MinkowskiSupport(a, b, direction));
+  simplex.PushFront(minkowski(direction));
   direction = Negated(simplex.points[0]);
   for (int i = 0; i < kMaximumIterations; ++i) {
     if (Dot(direction, direction) < kOnSimplex) return true;
-    const Vec3 point = MinkowskiSupport(a, b, direction);
+    const Vec3 point = minkowski(direction);
     // The farthest point toward the origin falls short of it: a separating plane exists.
     if (Dot(point, direction) < 0) return false;
     simplex.PushFront(point);
@@ -124,6 +122,24 @@ bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
   }
   // Still closing in on the origin after this many steps: the shapes touch to within rounding.
   return true;
+}
+
+}  // namespace
+
+bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
+  if (a.level || b.level) return LevelOverlap(a, b);
+  return SupportsOverlap([&](Vec3 d) { return Support(a, d); },
+                         [&](Vec3 d) { return Support(b, d); }, b.center - a.center);
+}
+
+bool TriangleOverlaps(const Triangle& triangle, const WorldShape& shape) {
+  const auto corner = [&](Vec3 d) {
+    const float a = Dot(triangle.a, d), b = Dot(triangle.b, d), c = Dot(triangle.c, d);
+    return a >= b && a >= c ? triangle.a : b >= c ? triangle.b : triangle.c;
+  };
+  const Vec3 middle = (triangle.a + triangle.b + triangle.c) * (1.0f / 3);
+  return SupportsOverlap(
+      corner, [&](Vec3 d) { return Support(shape, d); }, shape.center - middle);
 }
 
 }  // namespace engine::detail

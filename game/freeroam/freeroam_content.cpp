@@ -1,5 +1,6 @@
 #include "game/freeroam/freeroam_content.h"
 
+#include <cmath>
 #include <memory>
 
 #include "game/content_json.h"
@@ -158,6 +159,15 @@ PropContent ReadProp(const ContentEntry& entry) {
   return prop;
 }
 
+HillContent ReadHill(const ContentEntry& entry) {
+  entry.Expect({"center", "radius", "height"});
+  HillContent hill;
+  hill.center = ReadVec2(entry.Member("center"));
+  hill.radius = Member(entry, "radius", kAboveZero);
+  hill.height = Member(entry, "height");
+  return hill;
+}
+
 }  // namespace
 
 void ControllerSettings::ApplyTo(CharacterController& c) const {
@@ -212,20 +222,32 @@ CharacterContent ReadCharacterContent(const std::filesystem::path& file) {
   return character;
 }
 
+float GroundHeight(const MeadowContent& meadow, float x, float z) {
+  float height = 0;
+  for (const HillContent& hill : meadow.hills) {
+    const float distance = std::hypot(x - hill.center.x, z - hill.center.y);
+    if (distance < hill.radius)
+      height += hill.height * 0.5f * (1 + std::cos(engine::kPi * distance / hill.radius));
+  }
+  return height;
+}
+
 MeadowContent ReadMeadowContent(const std::filesystem::path& file) {
   const ContentFile content(file);
   const ContentEntry root = content.Root();
-  root.Expect({"spawn", "ground", "pond", "props"});
+  root.Expect({"spawn", "ground", "hills", "pond", "props"});
   MeadowContent meadow;
   const ContentEntry spawn = root.Member("spawn");
   spawn.Expect({"position", "yaw"});
   meadow.spawnPosition = ReadVec3(spawn.Member("position"));
   meadow.spawnYaw = Member(spawn, "yaw");
   const ContentEntry ground = root.Member("ground");
-  ground.Expect({"halfSize", "thickness", "color"});
+  ground.Expect({"halfSize", "thickness", "color", "sampleSpacing"});
   meadow.groundHalfSize = Member(ground, "halfSize", kAboveZero);
   meadow.groundThickness = Member(ground, "thickness", kAboveZero);
   meadow.groundColor = ground.Member("color").Colour();
+  meadow.groundSampleSpacing = Member(ground, "sampleSpacing", kAboveZero);
+  meadow.hills = root.Member("hills").Elements(ReadHill, 0);
   const ContentEntry pond = root.Member("pond");
   pond.Expect(
       {"min", "max", "floorHeight", "waterLevel", "rampLength", "floorColor", "waterColor"});

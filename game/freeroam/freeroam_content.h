@@ -56,13 +56,23 @@ struct PropContent {
   engine::Color color;
 };
 
+// A round hill: `height` at its centre, falling off as a cosine to nothing at `radius`.
+struct HillContent {
+  engine::Vec2 center;
+  float radius = 1;
+  float height = 0;
+};
+
 // The meadow, as content/freeroam/meadow.json gives it.
 struct MeadowContent {
   engine::Vec3 spawnPosition;
   float spawnYaw = 0;
   float groundHalfSize = 40;
   float groundThickness = 1;
+  // Distance between the ground's height samples.
+  float groundSampleSpacing = 1;
   engine::Color groundColor;
+  std::vector<HillContent> hills;
   engine::Vec2 pondMin, pondMax;
   float pondFloorHeight = -1.8f;
   float waterLevel = -0.2f;
@@ -70,6 +80,9 @@ struct MeadowContent {
   engine::Color pondFloorColor, waterColor;
   std::vector<PropContent> props;
 };
+
+// The ground's height at (x, z): the sum of the hills there.
+float GroundHeight(const MeadowContent& meadow, float x, float z);
 
 // Both throw the content error "<file>: <entry>: <problem>".
 CharacterContent ReadCharacterContent(const std::filesystem::path& file);

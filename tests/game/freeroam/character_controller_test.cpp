@@ -53,7 +53,8 @@ TEST_F(CharacterControllerTest, ClimbsTheStepAndTheGentleSlopeButNotTheWallOrThe
   const Lane lanes[] = {{"step", kStepLane, true},
                         {"wall", kWallLane, false},
                         {"gentle", kGentleLane, true},
-                        {"steep", kSteepLane, false}};
+                        {"steep", kSteepLane, false},
+                        {"steep mesh", kSteepMeshLane, false}};
   for (const Lane& lane : lanes) {
     PlaceAt({lane.x, 0, kLaneStart});
     Run();

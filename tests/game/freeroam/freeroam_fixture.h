@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/level_collider.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/world.h"
@@ -24,6 +25,7 @@ inline constexpr float kStepLane = 22;
 inline constexpr float kWallLane = 27;
 inline constexpr float kGentleLane = 32;
 inline constexpr float kSteepLane = 37;
+inline constexpr float kSteepMeshLane = 17;
 
 // A box of level geometry on the solid layer.
 inline engine::GameObject& LevelBox(engine::Scene& scene, const char* name, Vec3 center, Vec3 size,
@@ -47,8 +49,20 @@ inline void Slope(engine::Scene& scene, const char* name, float lane, float degr
            {4, thick, length}, engine::Quat::AxisAngle({1, 0, 0}, -radians));
 }
 
+// The same slope as a triangle mesh: one quad, 4 m wide, its front face up.
+inline void MeshSlope(engine::Scene& scene, const char* name, float lane, float degrees) {
+  const float length = 8, rise = length * std::sin(degrees * engine::kDegToRad);
+  const float run = length * std::cos(degrees * engine::kDegToRad);
+  engine::GameObject& slope = scene.CreateObject(name);
+  slope.localPosition = {lane, 0, kFeatureZ};
+  const Vec3 vertices[] = {{-2, 0, 0}, {2, 0, 0}, {-2, rise, run}, {2, rise, run}};
+  const uint32_t indices[] = {0, 2, 1, 1, 2, 3};
+  slope.AddComponent<engine::MeshCollider>().SetMesh(vertices, indices);
+}
+
 // The meadow (flat ground, the pond with its ramp and the jetty) plus a 0.25 m step, a wall
-// and 20 and 50 degree slopes, driven at 60 frames a second through the input table.
+// and 20 and 50 degree slopes (the 50 also as a mesh), driven at 60 frames a second through the
+// input table.
 class FreeRoamFixture : public testing_support::SceneFixture {
  protected:
   void SetUp() override {
@@ -59,6 +73,7 @@ class FreeRoamFixture : public testing_support::SceneFixture {
       LevelBox(scene, "wall", {kWallLane, 1.5f, kFeatureZ + 0.25f}, {4, 3, 0.5f});
       Slope(scene, "gentleSlope", kGentleLane, 20);
       Slope(scene, "steepSlope", kSteepLane, 50);
+      MeshSlope(scene, "steepMeshSlope", kSteepMeshLane, 50);
     });
     world.LoadScene(furlong::scene::kFreeRoam);
     Seconds(0.5);
