@@ -130,9 +130,13 @@ Bounds BoundsOf(const WorldShape& shape) {
   return {shape.center - reach, shape.center + reach};
 }
 
-PlacedCollider Place(const Collider& collider, uint64_t phase) {
-  const WorldShape shape = PlaceShape(collider);
-  return {shape, Reach(shape), phase, std::nullopt};
+bool Replace(PlacedCollider& placed, const Collider& collider, uint64_t phase) {
+  placed.phase = phase;
+  if (!placed.inputs.Refresh(collider)) return false;
+  placed.shape = PlaceShape(collider);
+  placed.reach = Reach(placed.shape);
+  placed.bounds.reset();
+  return true;
 }
 
 bool Overlap(const Bounds& a, const Bounds& b) {
