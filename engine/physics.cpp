@@ -165,11 +165,12 @@ void Physics::RaycastFan(Vec3 origin, std::span<const Ray> rays, uint32_t layerM
     if (collider == ignore || !(layerMask & LayerBit(collider->gameObject().layer))) continue;
     const detail::PlacedCollider& placed = Placed(c);
     if (BeyondReach(placed, origin, longest)) continue;
+    detail::ShapeSight sight(placed, origin);
     for (size_t i = 0; i < rays.size(); ++i) {
       if (Dot(_units[i], _units[i]) == 0) continue;
       Nearest& nearest = _nearest[i];
       const float reach = nearest.collider ? nearest.distance : rays[i].maxDistance;
-      const auto entry = detail::EnterShape(placed, origin, _units[i], reach);
+      const auto entry = sight.Enter(_units[i], reach);
       if (!entry || (nearest.collider && entry->distance >= nearest.distance)) continue;
       nearest = {collider, entry->distance, entry->normal};
     }

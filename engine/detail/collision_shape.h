@@ -50,8 +50,25 @@ bool Replace(PlacedCollider& placed, const Collider& collider, uint64_t phase);
 bool Overlap(const Bounds& a, const Bounds& b);
 // The farthest point of the shape in a direction (which need not be unit length).
 Vec3 Support(const WorldShape& shape, Vec3 direction);
-// Where a ray with a unit direction enters the shape within maxDistance; none when it misses or
-// starts inside.
+// A placed collider as seen from one ray origin: what every ray from there shares, worked out
+// once for a whole fan of them.
+class ShapeSight {
+ public:
+  ShapeSight(const PlacedCollider& placed, Vec3 origin);
+  // Where a ray with a unit direction enters the shape within maxDistance; none when it misses
+  // or starts inside.
+  std::optional<RayEntry> Enter(Vec3 direction, float maxDistance);
+
+ private:
+  const PlacedCollider& _placed;
+  Vec3 _origin;
+  Vec3 _toCenter;
+  float _centerSquared;
+  // The origin in the shape's own frame, once a ray comes near enough to need it.
+  std::optional<Vec3> _localOrigin;
+};
+
+// ShapeSight(placed, origin).Enter(direction, maxDistance).
 std::optional<RayEntry> EnterShape(const PlacedCollider& placed, Vec3 origin, Vec3 direction,
                                    float maxDistance);
 
