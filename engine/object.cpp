@@ -182,6 +182,13 @@ void GameObject::SetWorldPose(Vec3 position, Quat rotation) {
   SetWorldRotation(rotation);
 }
 
+GameObject::Pose GameObject::WorldPose() const {
+  if (!_parent) return {localPosition, localRotation};
+  const Pose above = _parent->WorldPose();
+  return {above.position + above.rotation.Rotate(localPosition * _parent->localScale),
+          above.rotation * localRotation};
+}
+
 void GameObject::Attach(std::shared_ptr<Component> component) {
   component->_gameObject = this;
   component->_order = world().NextComponentOrder();

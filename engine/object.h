@@ -134,6 +134,12 @@ class GameObject : public Object {
   Vec3 Forward() const { return WorldRotation().Rotate({0, 0, 1}); }
   Vec3 Right() const { return WorldRotation().Rotate({1, 0, 0}); }
   Vec3 Up() const { return WorldRotation().Rotate({0, 1, 0}); }
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+  };
+  // WorldPosition and WorldRotation together, in one walk up the hierarchy.
+  Pose WorldPose() const;
 
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {

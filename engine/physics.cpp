@@ -1,6 +1,7 @@
 #include "engine/physics.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "engine/detail/collision_shape.h"
@@ -75,6 +76,7 @@ void Physics::Add(Collider& collider) {
   _colliders.push_back(&collider);
   _placed.emplace_back();
   _sweepPhase = 0;
+  _sweepStale = true;
 }
 
 void Physics::Remove(Collider& collider) {
@@ -83,6 +85,7 @@ void Physics::Remove(Collider& collider) {
   _placed.erase(_placed.begin() + (found - _colliders.begin()));
   _colliders.erase(found);
   _sweepPhase = 0;
+  _sweepStale = true;
 }
 
 void Physics::BeginPhase() {
@@ -101,7 +104,8 @@ void Physics::BeginQuery() const {
 
 const detail::PlacedCollider& Physics::Placed(size_t index) const {
   detail::PlacedCollider& placed = _placed[index];
-  if (placed.phase != _phase) placed = detail::Place(*_colliders[index], _phase);
+  if (placed.phase != _phase && detail::Replace(placed, *_colliders[index], _phase))
+    _sweepStale = true;
   return placed;
 }
 
@@ -161,11 +165,12 @@ void Physics::RaycastFan(Vec3 origin, std::span<const Ray> rays, uint32_t layerM
     if (collider == ignore || !(layerMask & LayerBit(collider->gameObject().layer))) continue;
     const detail::PlacedCollider& placed = Placed(c);
     if (BeyondReach(placed, origin, longest)) continue;
+    detail::ShapeSight sight(placed, origin);
     for (size_t i = 0; i < rays.size(); ++i) {
       if (Dot(_units[i], _units[i]) == 0) continue;
       Nearest& nearest = _nearest[i];
       const float reach = nearest.collider ? nearest.distance : rays[i].maxDistance;
-      const auto entry = detail::EnterShape(placed, origin, _units[i], reach);
+      const auto entry = sight.Enter(_units[i], reach);
       if (!entry || (nearest.collider && entry->distance >= nearest.distance)) continue;
       nearest = {collider, entry->distance, entry->normal};
     }
@@ -181,10 +186,15 @@ void Physics::RaycastFan(Vec3 origin, std::span<const Ray> rays, uint32_t layerM
   }
 }
 
+// Rebuilt only when a collider came, went or moved since the last build.
 void Physics::BuildSweep() const {
+  for (size_t c = 0; c < _colliders.size(); ++c) Placed(c);
+  _sweepPhase = _phase;
+  if (!_sweepStale) return;
+  _sweepStale = false;
   Vec3 low{}, high{};
   for (size_t c = 0; c < _colliders.size(); ++c) {
-    const Vec3 center = Placed(c).shape.center;
+    const Vec3 center = _placed[c].shape.center;
     if (c == 0) low = high = center;
     low = {std::min(low.x, center.x), std::min(low.y, center.y), std::min(low.z, center.z)};
     high = {std::max(high.x, center.x), std::max(high.y, center.y), std::max(high.z, center.z)};
@@ -194,26 +204,30 @@ void Physics::BuildSweep() const {
   _sweep.clear();
   _sweepReach = 0;
   for (size_t c = 0; c < _colliders.size(); ++c) {
-    const detail::PlacedCollider& placed = Placed(c);
+    const detail::PlacedCollider& placed = _placed[c];
     _sweep.push_back({AlongAxis(placed.shape.center, _sweepAxis), c});
     _sweepReach = std::max(_sweepReach, placed.reach);
   }
   std::ranges::sort(_sweep, {}, &SweepEntry::key);
-  _sweepPhase = _phase;
 }
 
 // Along one axis a collider is no nearer than it is in space, so the window holds every
 // collider that BeyondReach would let through. They are tried in index order, as a scan of all
-// of them would try them, so that ties go the same way.
+// of them would try them, so that ties go the same way: the window marks them in a bit set
+// that is read back in order.
 void Physics::FindCandidates(Vec3 point, float reach) const {
   if (_sweepPhase != _phase) BuildSweep();
   const float along = AlongAxis(point, _sweepAxis);
   const float window = (reach + _sweepReach) * 1.0001f + 1e-4f;
   const auto first = std::ranges::lower_bound(_sweep, along - window, {}, &SweepEntry::key);
   const auto last = std::ranges::upper_bound(_sweep, along + window, {}, &SweepEntry::key);
+  _marked.assign((_colliders.size() + 63) / 64, 0);
+  for (auto entry = first; entry != last; ++entry)
+    _marked[entry->index / 64] |= uint64_t{1} << (entry->index % 64);
   _candidates.clear();
-  for (auto entry = first; entry != last; ++entry) _candidates.push_back(entry->index);
-  std::ranges::sort(_candidates);
+  for (size_t word = 0; word < _marked.size(); ++word)
+    for (uint64_t bits = _marked[word]; bits != 0; bits &= bits - 1)
+      _candidates.push_back(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
 }
 
 // Only pairs with a trigger in them can make contacts. The pairs come out in the order of a

@@ -59,6 +59,11 @@ struct RaycastHit {
   GameObject* gameObject() const { return collider ? &collider->gameObject() : nullptr; }
 };
 
+class Rigidbody;
+
+// Whether a query sees trigger volumes.
+enum class QueryTriggers { kHit, kIgnore };
+
 // Ray casts and trigger volumes over the enabled colliders of active objects.
 //
 // A collider is placed in the world (its shape and bounds worked out from its object's pose) at
@@ -66,12 +71,8 @@ struct RaycastHit {
 // every-frame and after-frame passes, routines and input. A query sees a collider where it stood
 // when the phase first placed it (a phase's first ray fan places them all, for the broad phase
 // that lets each fan look only at its neighbours); a move made later in the same phase shows
-// from the next phase on. Outside the frame's phases every query places colliders afresh.
-class Rigidbody;
-
-// Whether a query sees trigger volumes.
-enum class QueryTriggers { kHit, kIgnore };
-
+// from the next phase on. Outside the frame's phases every query places colliders afresh. A
+// placement whose collider and poses above it are unchanged since is kept, not worked out again.
 class Physics {
  public:
   Physics();
@@ -155,15 +156,18 @@ class Physics {
   };
   mutable std::vector<Nearest> _nearest;
   // The broad phase: every collider placed, sorted by its centre along the axis on which the
-  // centres spread most (the way along a track), rebuilt once a phase or after a change.
+  // centres spread most (the way along a track), checked once a phase and rebuilt after a
+  // change.
   struct SweepEntry {
     float key;
     size_t index;
   };
   mutable std::vector<SweepEntry> _sweep;
   mutable uint64_t _sweepPhase = 0;
+  mutable bool _sweepStale = true;
   mutable int _sweepAxis = 0;
   mutable float _sweepReach = 0;
+  mutable std::vector<uint64_t> _marked;
   mutable std::vector<size_t> _candidates;
   uint64_t _nextSerial = 1;
   std::vector<Rigidbody*> _bodies;

@@ -88,25 +88,10 @@ float Reach(const WorldShape& shape) {
   return shape.halfExtents.Length() + shape.radius;
 }
 
-struct Pose {
-  Vec3 position;
-  Quat rotation;
-};
-
-// GameObject's WorldPosition and WorldRotation in one walk up the hierarchy: a ray cast places
-// every collider it looks at, so this is the hot path.
-Pose WorldPose(const GameObject& object) {
-  const GameObject* parent = object.parent();
-  if (!parent) return {object.localPosition, object.localRotation};
-  const Pose above = WorldPose(*parent);
-  return {above.position + above.rotation.Rotate(object.localPosition * parent->localScale),
-          above.rotation * object.localRotation};
-}
-
 }  // namespace
 
 WorldShape PlaceShape(const Collider& collider) {
-  const Pose pose = WorldPose(collider.gameObject());
+  const GameObject::Pose pose = collider.gameObject().WorldPose();
   WorldShape shape{
       collider.shape, pose.position + pose.rotation.Rotate(collider.center), pose.rotation, {}, 0};
   switch (collider.shape) {
@@ -136,9 +121,13 @@ Bounds BoundsOf(const WorldShape& shape) {
   return {shape.center - reach, shape.center + reach};
 }
 
-PlacedCollider Place(const Collider& collider, uint64_t phase) {
-  const WorldShape shape = PlaceShape(collider);
-  return {shape, Reach(shape), phase, std::nullopt};
+bool Replace(PlacedCollider& placed, const Collider& collider, uint64_t phase) {
+  placed.phase = phase;
+  if (!placed.inputs.Refresh(collider)) return false;
+  placed.shape = PlaceShape(collider);
+  placed.reach = Reach(placed.shape);
+  placed.bounds.reset();
+  return true;
 }
 
 bool Overlap(const Bounds& a, const Bounds& b) {
@@ -154,17 +143,21 @@ Vec3 Support(const WorldShape& shape, Vec3 direction) {
   return shape.center + shape.rotation.Rotate(corner) + Normalized(direction) * shape.radius;
 }
 
-std::optional<RayEntry> EnterShape(const PlacedCollider& placed, Vec3 origin, Vec3 direction,
-                                   float maxDistance) {
-  // Most colliders are far from a short ray: a bounding sphere turns those away cheaply.
-  const WorldShape& shape = placed.shape;
-  const float reach = placed.reach;
-  const Vec3 toCenter = shape.center - origin;
-  const float along = Dot(toCenter, direction);
+ShapeSight::ShapeSight(const PlacedCollider& placed, Vec3 origin)
+    : _placed(placed), _origin(origin), _toCenter(placed.shape.center - origin) {
+  _centerSquared = Dot(_toCenter, _toCenter);
+}
+
+// Most colliders are far from a short ray: a bounding sphere turns those away cheaply.
+std::optional<RayEntry> ShapeSight::Enter(Vec3 direction, float maxDistance) {
+  const WorldShape& shape = _placed.shape;
+  const float reach = _placed.reach;
+  const float along = Dot(_toCenter, direction);
   if (along + reach < 0 || along - reach > maxDistance) return std::nullopt;
-  if (Dot(toCenter, toCenter) - along * along > reach * reach) return std::nullopt;
+  if (_centerSquared - along * along > reach * reach) return std::nullopt;
   const Quat toLocal = Inverse(shape.rotation);
-  const Vec3 localOrigin = toLocal.Rotate(origin - shape.center);
+  if (!_localOrigin) _localOrigin = toLocal.Rotate(_origin - shape.center);
+  const Vec3 localOrigin = *_localOrigin;
   const Vec3 localDirection = toLocal.Rotate(direction);
   std::optional<RayEntry> entry;
   switch (shape.kind) {
@@ -186,6 +179,11 @@ std::optional<RayEntry> EnterShape(const PlacedCollider& placed, Vec3 origin, Ve
   if (!entry || entry->distance > maxDistance) return std::nullopt;
   entry->normal = shape.rotation.Rotate(entry->normal);
   return entry;
+}
+
+std::optional<RayEntry> EnterShape(const PlacedCollider& placed, Vec3 origin, Vec3 direction,
+                                   float maxDistance) {
+  return ShapeSight(placed, origin).Enter(direction, maxDistance);
 }
 
 }  // namespace engine::detail

@@ -22,16 +22,15 @@ void RacerDetector::SetSpeed(float speed) {
 void RacerDetector::CheckSurrounding() {
   Racer* own = _racer.get();
   if (!own) return;
-  const engine::GameObject& sensor = gameObject();
-  const engine::Quat facing = sensor.WorldRotation();
+  const engine::GameObject::Pose sensor = gameObject().WorldPose();
+  const engine::Quat facing = sensor.rotation;
   const std::array<engine::Physics::Ray, 3> rays{{
       {facing.Rotate({0, 0, 1}), detectionDistanceFront},
       {facing.Rotate({1, 0, 0}), detectionDistanceRight},
       {facing.Rotate({-1, 0, 0}), detectionDistanceLeft},
   }};
   std::array<std::optional<engine::RaycastHit>, 3> hits;
-  world().physics().RaycastFan(sensor.WorldPosition(), rays, opponentRacer, _ownCollider.get(),
-                               hits);
+  world().physics().RaycastFan(sensor.position, rays, opponentRacer, _ownCollider.get(), hits);
   frontHit = std::move(hits[0]);
   rightHit = std::move(hits[1]);
   leftHit = std::move(hits[2]);
@@ -48,9 +47,15 @@ void RacerDetector::CheckSurrounding() {
   own->LeftBlocked(leftHit.has_value());
 }
 
+// The same few sensors come up ahead frame after frame, so the last one seen is remembered.
 Racer* RacerDetector::RacerHit(const engine::RaycastHit& hit) {
-  const engine::GameObject* object = hit.gameObject();
-  const auto* detector = object ? object->GetComponent<RacerDetector>() : nullptr;
+  engine::GameObject* object = hit.gameObject();
+  if (!object) return nullptr;
+  if (_aheadObject.get() != object || !_aheadDetector) {
+    _aheadObject = object;
+    _aheadDetector = object->GetComponent<RacerDetector>();
+  }
+  const RacerDetector* detector = _aheadDetector.get();
   return detector ? detector->racer() : nullptr;
 }
 

@@ -41,11 +41,14 @@ class RacerDetector : public engine::Component {
  private:
   void CheckSurrounding();
   // The racer whose sensor the forward ray hit; none for anything else, such as a rail.
-  static Racer* RacerHit(const engine::RaycastHit& hit);
+  Racer* RacerHit(const engine::RaycastHit& hit);
 
   engine::Ref<Racer> _racer;
   // The sensor's own box, which its rays pass over.
   engine::Ref<engine::Collider> _ownCollider;
+  // The object the forward ray hit last, and its sensor, if it has one.
+  engine::Ref<engine::GameObject> _aheadObject;
+  engine::Ref<RacerDetector> _aheadDetector;
   float _frontRacerSpeed = 0;
   bool _frontWasBlocked = false;
 };

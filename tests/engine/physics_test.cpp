@@ -247,6 +247,88 @@ TEST_F(PhysicsTest, RaysEnterEachShapeWhereItsSurfaceIs) {
   }
 }
 
+// A placement is kept while nothing it is worked out from changes; each of these changes must
+// show in the next query, and the query after that must see the same.
+struct MoveCase {
+  const char* name;
+  void (*change)(GameObject& parent, Collider& box, engine::World& world);
+  float distance;
+};
+
+GameObject& NestUnder(GameObject& object, engine::World& world, int levels) {
+  GameObject* top = &object;
+  for (int i = 0; i < levels; ++i) {
+    auto& above = world.CreateObject("above");
+    above.localPosition = {0, 0, 1};
+    top->SetParent(&above);
+    top = &above;
+  }
+  return *top;
+}
+
+const MoveCase kMoveCases[] = {
+    {"own position",
+     [](GameObject&, Collider& box, engine::World&) { box.gameObject().localPosition.z += 1; },
+     5.5f},
+    {"parent position",
+     [](GameObject& parent, Collider&, engine::World&) { parent.localPosition.z = 6; }, 6.5f},
+    {"parent scale",
+     [](GameObject& parent, Collider&, engine::World&) {
+       parent.localScale = {1, 1, 2};
+     },
+     5.5f},
+    {"parent rotation",
+     [](GameObject& parent, Collider&, engine::World&) {
+       parent.localRotation = Quat::AxisAngle(kUp, 2 * kQuarterTurn);
+     },
+     2.5f},
+    {"box size",
+     [](GameObject&, Collider& box, engine::World&) {
+       box.size = {1, 1, 3};
+     },
+     3.5f},
+    {"box center",
+     [](GameObject&, Collider& box, engine::World&) {
+       box.center = {0, 0, -1};
+     },
+     3.5f},
+    {"shape",
+     [](GameObject&, Collider& box, engine::World&) {
+       box.shape = ColliderShape::kSphere;
+       box.radius = 0.25f;
+     },
+     4.75f},
+    {"a new parent above",
+     [](GameObject& parent, Collider&, engine::World& world) { NestUnder(parent, world, 1); },
+     5.5f},
+    {"a deep hierarchy moved at its top",
+     [](GameObject& parent, Collider&, engine::World& world) {
+       NestUnder(parent, world, 5).localPosition.z += 1;
+     },
+     10.5f},
+};
+
+TEST_F(PhysicsTest, EveryChangeToAColliderOrThePosesAboveItMovesWhereRaysHitIt) {
+  for (const MoveCase& c : kMoveCases) {
+    auto& parent = world.CreateObject("parent");
+    parent.localPosition = {0, 0, 4};
+    Collider& box = MakeCollider("box", ColliderShape::kBox, Pose({0, 0, 1}));
+    box.gameObject().SetParent(&parent);
+    const auto before = physics().Raycast({}, {0, 0, 1}, 20);
+    ASSERT_TRUE(before.has_value()) << c.name;
+    EXPECT_NEAR(before->distance, 4.5f, 1e-4f) << c.name;
+    c.change(parent, box, world);
+    for (int query = 0; query < 2; ++query) {
+      const auto after = physics().Raycast({}, {0, 0, 1}, 20);
+      ASSERT_TRUE(after.has_value()) << c.name;
+      EXPECT_NEAR(after->distance, c.distance, 1e-4f) << c.name << ", query " << query;
+    }
+    GameObject* root = &parent;
+    while (root->parent()) root = root->parent();
+    world.Destroy(*root);
+  }
+}
+
 TEST_F(PhysicsTest, NearestHitWinsWhateverTheOrderOfColliders) {
   MakeCollider("far", ColliderShape::kBox, {{0, 0, 9}});
   Collider& near = MakeCollider("near", ColliderShape::kSphere, {{0, 0, 4}});

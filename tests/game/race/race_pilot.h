@@ -49,22 +49,35 @@ class RacePilot {
   bool started() const { return _started; }
 
  private:
+  // What the pilot remembers of one shown object: where it is, and the part of it used.
+  struct Seen {
+    engine::Ref<engine::GameObject> object;
+    engine::Ref<engine::Component> part;
+  };
+
   // Shown objects only; each is looked up once, as a person knows where the buttons are.
-  engine::GameObject* Find(std::string_view name) const {
+  Seen* Look(std::string_view name) const {
     auto found = _seen.find(name);
-    if (found == _seen.end() || !found->second) {
+    if (found == _seen.end() || !found->second.object) {
       engine::GameObject* object = _world.FindObject(name);
       if (!object) return nullptr;
-      found =
-          _seen.insert_or_assign(std::string(name), engine::Ref<engine::GameObject>(object)).first;
+      found = _seen.insert_or_assign(std::string(name), Seen{object, nullptr}).first;
     }
-    engine::GameObject* object = found->second.get();
-    return object && object->activeInHierarchy() ? object : nullptr;
+    engine::GameObject* object = found->second.object.get();
+    return object && object->activeInHierarchy() ? &found->second : nullptr;
+  }
+  engine::GameObject* Find(std::string_view name) const {
+    const Seen* seen = Look(name);
+    return seen ? seen->object.get() : nullptr;
   }
   template <class T>
   T* Part(std::string_view name) const {
-    engine::GameObject* object = Find(name);
-    return object ? object->GetComponent<T>() : nullptr;
+    Seen* seen = Look(name);
+    if (!seen) return nullptr;
+    if (auto* part = dynamic_cast<T*>(seen->part.get())) return part;
+    T* part = seen->object->GetComponent<T>();
+    seen->part = part;
+    return part;
   }
 
   void WatchMeter() {
@@ -123,7 +136,7 @@ class RacePilot {
   }
 
   engine::World& _world;
-  mutable std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> _seen;
+  mutable std::map<std::string, Seen, std::less<>> _seen;
   PilotPlan _plan;
   engine::UiPointer _startFinger, _sprintFinger, _laneFinger;
   float _lastMeter = 0;
