@@ -5,10 +5,9 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
-#include "game/race/racer.h"
+#include "game/race/race_ride.h"
 #include "game/scene_names.h"
 #include "scenes/gameplay_scene.h"
-#include "tests/game/race/race_pilot.h"
 #include "tests/game/race/race_scene_fixture.h"
 #include "tests/support/horse_record.h"
 #include "tests/support/temp_folder.h"
@@ -26,18 +25,12 @@ struct Ride {
   bool firstRace = false;
 };
 
-struct Outcome {
-  int place = 0;
-  double seconds = 0;
-  float lowestStamina = 0;
-};
-
 constexpr int kSeeds = 6;
 constexpr double kCutOff = 200;
 constexpr PilotPlan kGood{29, true, true};
 constexpr PilotPlan kPoor{10, false, false};
 
-Outcome RideOnce(const Ride& ride, uint64_t seed) {
+RideResult RideOnce(const Ride& ride, uint64_t seed) {
   testing_support::TempFolder folder;
   const float skill = ride.skill;
   testing_support::SaveOwnedHorses(
@@ -45,31 +38,11 @@ Outcome RideOnce(const Ride& ride, uint64_t seed) {
                          "Pilot's Pick", {.skills = {skill, skill, skill, skill, skill}})});
   engine::World world{engine::WorldSettings{.dataFolder = folder.Path(), .seed = seed}};
   world.RegisterScene(furlong::scene::kGameplay, scenes::BuildGameplay);
+  world.RegisterScene(furlong::scene::kDerby, [](engine::Scene&) {});
   world.prefs().SetInt("currenTier", ride.tier);
   world.prefs().SetInt("currentRace", ride.race);
   world.prefs().SetInt("FirstPlay", ride.firstRace ? 0 : 1);
-  world.LoadScene(furlong::scene::kGameplay);
-  RacePilot pilot(world, ride.plan);
-  Outcome outcome;
-  double start = 0;
-  const Racer* player = nullptr;
-  for (int frame = 0; frame < kCutOff * 60; ++frame) {
-    pilot.BeforeFrame();
-    world.Frame(1.0 / 60);
-    if (!player) {
-      player = world.FindObject("racerPlayer")->GetComponent<Racer>();
-      outcome.lowestStamina = player->GetStamina();
-    }
-    if (!player->raceStarted()) {
-      start = world.clock().time;
-      continue;
-    }
-    outcome.lowestStamina = std::min(outcome.lowestStamina, player->GetStamina());
-    if (player->GetRacerPosition() != 0) break;
-  }
-  outcome.place = player ? player->GetRacerPosition() : 0;
-  outcome.seconds = world.clock().time - start;
-  return outcome;
+  return RideRace(world, ride.plan, kCutOff);
 }
 
 struct Summary {
@@ -84,7 +57,7 @@ Summary RideSeeds(const Ride& ride) {
   const auto previous = engine::SetLogSink({});
   Summary summary;
   for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    const Outcome outcome = RideOnce(ride, seed);
+    const RideResult outcome = RideOnce(ride, seed);
     summary.wins += outcome.place == 1 ? 1 : 0;
     summary.meanPlace += static_cast<double>(outcome.place) / kSeeds;
     summary.shortest = std::min(summary.shortest, outcome.seconds);
