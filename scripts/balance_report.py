@@ -84,8 +84,8 @@ def races_to_tier(races, tier):
     return None
 
 
-def tier_count(rows):
-    return 1 + max(row["tier"] for row in rows)
+def tier_count(summary):
+    return len(summary["tiers"])
 
 
 def median_text(values, total):
@@ -114,30 +114,29 @@ def casual_class_durations(rows):
             and r["style"] == "casual" and r["horse_class"] == r["tier"]]
 
 
-def grind_and_coins(by_career, tiers):
-    """Per tier from the second: races from its unlock to the first top three in it, and the
-    stable spending up to that podium against the race earnings up to the unlock."""
+def tier_costs(by_career, tiers):
+    """Per tier from the second: for every career that placed in its first three, the races from
+    its unlock to that podium, the stable's spending over them, and the coins in hand at the
+    unlock, which the races before it paid."""
     out = {}
     for tier in range(1, tiers):
-        grinds, spent, earned = [], [], []
+        grinds, spent, cash = [], [], []
         for races in by_career.values():
             unlock = races_to_tier(races, tier + 1)
-            if unlock is None:
-                continue
             podium = next((r["race_no"] for r in races
                            if r["tier"] == tier and 1 <= r["place"] <= 3), None)
-            if podium is None:
+            if unlock is None or podium is None:
                 continue
             grinds.append(podium - unlock)
-            spent.append(sum(r["spent"] for r in races if r["race_no"] <= podium))
-            earned.append(sum(r["coins"] for r in races if r["race_no"] <= unlock))
-        out[tier] = (grinds, spent, earned)
+            spent.append(sum(r["spent"] for r in races if unlock < r["race_no"] <= podium))
+            cash.append(next(r["cash"] for r in races if r["race_no"] == unlock))
+        out[tier] = (grinds, spent, cash)
     return out
 
 
-def headline(rows):
+def headline(rows, summary):
     by_career = careers(rows)
-    tiers = tier_count(rows)
+    tiers = tier_count(summary)
     newcomer = first_race_rows(rows, "newcomer")
     good = first_race_rows(rows, "good")
     durations = casual_class_durations(rows)
@@ -174,14 +173,14 @@ def headline(rows):
         add(f"Good career: races until tier {tier} opens", "about half the casual",
             median_text(good_races, sum(1 for n in by_career if n.startswith("good-"))),
             good_met)
-    for tier, (grinds, spent, earned) in grind_and_coins(by_career, tiers).items():
+    for tier, (grinds, spent, cash) in tier_costs(by_career, tiers).items():
         if not grinds:
             continue
-        affordable = share([s <= e for s, e in zip(spent, earned)])
-        add(f"Tier {tier + 1}: stable spending to its first podium within what the races up to "
-            f"its unlock paid", "every career",
-            f"{percent(affordable)} of {len(grinds)} careers; median "
-            f"{statistics.median(grinds):g} races from unlock to podium", affordable == 1)
+        paid = share([s <= c for s, c in zip(spent, cash)])
+        add(f"Tier {tier + 1}: what the stable spends from its unlock to its first podium is in "
+            f"hand at the unlock", "every career",
+            f"{percent(paid)} of {len(grinds)} careers; median {statistics.median(grinds):g} "
+            f"races from unlock to podium", paid == 1)
     return lines
 
 
@@ -210,9 +209,9 @@ def sweep_table(rows):
     return lines
 
 
-def career_table(rows):
+def career_table(rows, summary):
     by_career = careers(rows)
-    tiers = tier_count(rows)
+    tiers = tier_count(summary)
     lines = ["| Style | Careers | " + " | ".join(
         f"races to tier {t}" for t in range(2, tiers + 1)) + " | races run | coins at the end |",
         "|---|---|" + "---|" * (tiers + 1)]
@@ -242,32 +241,33 @@ def run_heading(summary):
 
 
 RULES = """\
-Riding styles: a newcomer presses start a quarter of the way up the meter and never sprints or
-steers; a casual player presses half way up and sprints once, for the line; a good player presses
-at the peak, sprints whenever the way ahead is clear and steers round the horse ahead. In the
-first race the meter stands still at its freeze and every style starts from there. Every style
-takes the doubled reward.
+Riding styles: a newcomer presses start late, once the meter has passed its peak and fallen to a
+quarter of its range, and never sprints or steers; a casual player presses on the way down at half
+the range and sprints once, for the line; a good player presses at the peak, sprints whenever the
+way ahead is clear and steers round the horse ahead. In the first race the meter stands still on
+its way up and every style starts from there. Every style takes the doubled reward.
 
 Sweep horses: the free first horse (the market's first, before it was taken), and for every race
 a horse of the tier's class with its class's market budget spread by the game's rule, trained 0,
 5 or 10 times (each time the lower of acceleration and speed).
 
-Careers start from a new save, take the free horse and race the lowest open race not yet won
-(the highest open race once all are won). Between races the stable: keeps a foal that, trained to
+Careers start from a new save, take the free horse and race the lowest open race not yet won,
+passing over a race tried three times running with the same horse and no better place (the
+highest open race once none is left). Between races the stable: keeps a foal that, trained to
 its cap, would beat the best horse (opening the next stall, or selling the weakest horse, to
 make room), else sells it; trains the horse with the most points still to come; and once no
 horse can train breeds the best mare with the stronger of the best own stallion and the best stud
-on offer, if that father has at least her points.
+on offer, if a foal of the pair's mean points would, trained to its cap, beat the best horse.
 """
 
 
 def write_report(folder, rows, summary, plots):
     parts = ["# Balance report", "", run_heading(summary), "", "## Headline", ""]
-    parts += headline(rows)
+    parts += headline(rows, summary)
     parts += ["", "## How the lab plays", "", RULES, "## Races", ""]
     parts += sweep_table(rows)
     parts += ["", "## Careers", ""]
-    parts += career_table(rows)
+    parts += career_table(rows, summary)
     parts += [""]
     if plots:
         parts += ["## Plots", ""]
@@ -276,10 +276,14 @@ def write_report(folder, rows, summary, plots):
     (folder / "report.md").write_text("\n".join(parts))
 
 
-def draw_plots(folder, rows):
+def draw_plots(folder, rows, summary):
     import matplotlib
     matplotlib.use("Agg")
     import matplotlib.pyplot as plt
+
+    def legend(ax, **options):
+        if ax.get_legend_handles_labels()[0]:
+            ax.legend(fontsize=8, **options)
 
     def save(fig, name):
         fig.tight_layout()
@@ -304,7 +308,7 @@ def draw_plots(folder, rows):
         ax.set_ylim(0, 1)
         ax.set_ylabel("win rate")
         ax.set_title(title, fontsize=10)
-    axes[0, 0].legend(ncol=3, fontsize=8)
+    legend(axes[0, 0], ncol=3)
     save(fig, "win_rate.png")
 
     fig, axes = plt.subplots(1, 2, figsize=(11, 4))
@@ -321,7 +325,7 @@ def draw_plots(folder, rows):
         ax.set_xlabel("place")
         ax.set_ylabel("share of races")
         ax.set_title(title, fontsize=10)
-    axes[0].legend(fontsize=8)
+    legend(axes[0])
     save(fig, "places.png")
 
     casual = [(race_label(r), r["seconds"]) for r in rows
@@ -335,7 +339,7 @@ def draw_plots(folder, rows):
                    labels=labels)
     ax.set_ylabel("seconds")
     ax.tick_params(axis="x", labelrotation=20, labelsize=8)
-    ax.legend(fontsize=8)
+    legend(ax)
     save(fig, "durations.png")
 
     by_career = careers(rows)
@@ -357,10 +361,10 @@ def draw_plots(folder, rows):
     axes[1].set_ylabel("coins in hand")
     for ax in axes:
         ax.set_xlabel("races played")
-    axes[0].legend(fontsize=8)
+    legend(axes[0])
     save(fig, "career.png")
 
-    tiers = tier_count(rows)
+    tiers = tier_count(summary)
     fig, ax = plt.subplots(figsize=(8, 4))
     for i, style in enumerate(STYLES):
         for tier in range(2, tiers + 1):
@@ -372,7 +376,7 @@ def draw_plots(folder, rows):
                            marker="_", s=300, label=style if tier == 2 else None)
     ax.set_xticks(range(2, tiers + 1), [f"tier {t}" for t in range(2, tiers + 1)])
     ax.set_ylabel("races until it opens")
-    ax.legend(fontsize=8)
+    legend(ax)
     save(fig, "tiers.png")
 
 
@@ -388,7 +392,7 @@ def main(argv):
         print(f"balance_report: {folder / 'races.csv'} holds no races", file=sys.stderr)
         return 1
     if plots:
-        draw_plots(folder, rows)
+        draw_plots(folder, rows, summary)
     write_report(folder, rows, summary, plots)
     print(f"wrote {folder / 'report.md'}" + (" and its plots" if plots else ""))
     return 0

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "app/balance/lab_content.h"
@@ -21,13 +22,19 @@ struct CareerPlan {
 // "casual-3": the style and the seed.
 std::string CareerName(const CareerPlan& plan);
 
-// Where a career races next, as the derby offers it: the lowest open race not yet won, else
-// the highest open race. A race is open when it and its tier are unlocked.
+// Where a career races next, as the derby offers it: the lowest open race not yet won and not
+// passed over, else the highest open race. A race is open when it and its tier are unlocked.
 struct RaceChoice {
   int32_t tier = 0;
   int32_t race = 0;
+  auto operator<=>(const RaceChoice&) const = default;
 };
-RaceChoice ChooseRace(const std::vector<furlong::derby::DerbyTier>& refreshedTiers);
+RaceChoice ChooseRace(const std::vector<furlong::derby::DerbyTier>& refreshedTiers,
+                      const std::set<RaceChoice>& passedOver);
+
+// A race tried this many times running with no better place and the same horse is passed over
+// until the horse gets better.
+inline constexpr int32_t kFruitlessTries = 3;
 
 // How many tiers are unlocked, counted from the lowest.
 int32_t TiersOpen(const std::vector<furlong::derby::DerbyTier>& refreshedTiers);

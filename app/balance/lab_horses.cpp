@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/random.h"
+#include "game/roster/generation_tables.h"
 #include "game/roster/horse_generator.h"
 #include "game/roster/roster_content.h"
 #include "game/stable/upgrade_rules.h"
@@ -61,6 +62,16 @@ int32_t PotentialPoints(const HorseData& horse) {
   const int32_t upgradesLeft =
       furlong::stable::IsAtLevelCap(horse) ? 0 : furlong::roster::kLevelCap + 1 - horse.level;
   return SkillPoints(horse) + upgradesLeft;
+}
+
+int32_t FoalPotentialPoints(int32_t skillPoints) {
+  HorseData foal;
+  if (const auto grade = furlong::roster::FoalClassAndLevel(skillPoints)) {
+    foal.horseClass = grade->horseClass;
+    foal.level = grade->level;
+  }
+  foal.maxSpeed = static_cast<float>(skillPoints);
+  return PotentialPoints(foal);
 }
 
 float HorseData::*SkillToTrain(const HorseData& horse) {

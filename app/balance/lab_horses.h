@@ -37,6 +37,8 @@ furlong::roster::HorseData MakeHorse(const HorseSpec& spec, const HorseTables& t
 int32_t SkillPoints(const furlong::roster::HorseData& horse);
 // The points the horse holds once trained to its level cap.
 int32_t PotentialPoints(const furlong::roster::HorseData& horse);
+// The same for a foal of this many skill points, with the class and level breeding gives it.
+int32_t FoalPotentialPoints(int32_t skillPoints);
 // The skill the one training rule raises: the lower of acceleration and speed, acceleration on
 // a tie.
 float furlong::roster::HorseData::*SkillToTrain(const furlong::roster::HorseData& horse);

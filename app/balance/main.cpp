@@ -60,8 +60,8 @@ int Run(const balance::LabOptions& options) {
 
   balance::WriteRacesCsv(csv, results.records, content.tiers);
   csv.close();
-  const balance::RunSummary summary =
-      balance::SummaryOf(settings, results, std::filesystem::absolute(contentFolder));
+  const balance::RunSummary summary = balance::SummaryOf(
+      settings, results, std::filesystem::absolute(contentFolder), content.tiers);
   balance::WriteRunSummary(options.out / "run.json", summary);
   std::cerr << balance::SummaryLine(summary) << '\n';
   for (const auto& [text, count] : results.errors)

@@ -26,11 +26,14 @@ furlong::race::PilotPlan PlanOf(RidingStyle style, const furlong::race::StartupM
   using furlong::race::RewardClaim;
   switch (style) {
     case RidingStyle::kNewcomer:
-      return {.startSpeed = MeterAt(meter, 0.25f), .claim = RewardClaim::kDouble};
+      return {.startSpeed = MeterAt(meter, 0.25f),
+              .claim = RewardClaim::kDouble,
+              .startsOnTheWayDown = true};
     case RidingStyle::kCasual:
       return {.startSpeed = MeterAt(meter, 0.5f),
               .sprintsOnceForTheLine = true,
-              .claim = RewardClaim::kDouble};
+              .claim = RewardClaim::kDouble,
+              .startsOnTheWayDown = true};
     case RidingStyle::kGood:
       return {.startSpeed = MeterAt(meter, 1),
               .sprints = true,

@@ -14,7 +14,10 @@ double RacesPerSecond(const RunSummary& summary) {
 }  // namespace
 
 RunSummary SummaryOf(const LabSettings& settings, const LabResults& results,
-                     const std::filesystem::path& contentFolder) {
+                     const std::filesystem::path& contentFolder,
+                     const std::vector<furlong::derby::DerbyTier>& tiers) {
+  std::vector<std::string> tierNames;
+  for (const auto& tier : tiers) tierNames.push_back(tier.tierName);
   return {settings.seedsPerCell,
           settings.careersPerStyle,
           settings.careerRaceCap,
@@ -22,6 +25,7 @@ RunSummary SummaryOf(const LabSettings& settings, const LabResults& results,
           static_cast<int64_t>(results.records.size()),
           results.wallSeconds,
           contentFolder,
+          tierNames,
           results.errors};
 }
 
@@ -34,6 +38,7 @@ void WriteRunSummary(const std::filesystem::path& file, const RunSummary& summar
                             {"wallSeconds", summary.wallSeconds},
                             {"racesPerSecond", RacesPerSecond(summary)},
                             {"contentFolder", summary.contentFolder.string()},
+                            {"tiers", summary.tierNames},
                             {"errors", summary.errors}};
   std::ofstream(file) << json.dump(2) << '\n';
 }

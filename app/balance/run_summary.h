@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/balance/lab_run.h"
+#include "game/derby/derby_tier.h"
 
 namespace balance {
 
@@ -18,11 +20,14 @@ struct RunSummary {
   int64_t races = 0;
   double wallSeconds = 0;
   std::filesystem::path contentFolder;
+  // The ladder's tier names, lowest first.
+  std::vector<std::string> tierNames;
   std::map<std::string, int64_t> errors;
 };
 
 RunSummary SummaryOf(const LabSettings& settings, const LabResults& results,
-                     const std::filesystem::path& contentFolder);
+                     const std::filesystem::path& contentFolder,
+                     const std::vector<furlong::derby::DerbyTier>& tiers);
 void WriteRunSummary(const std::filesystem::path& file, const RunSummary& summary);
 // "12345 races in 61.2 s (201.7 races/s) on 15 threads".
 std::string SummaryLine(const RunSummary& summary);

@@ -134,7 +134,11 @@ void StableKeeper::Breed() {
   if (!mare || !manager.foals.empty()) return;
   const bool ownStallion = stallion && (!stud || SkillPoints(*stallion) >= SkillPoints(*stud));
   const HorseData* father = ownStallion ? stallion : stud;
-  if (!father || SkillPoints(*father) < SkillPoints(*mare)) return;
+  const HorseData* best = Best(manager.horsesInStable, StrongerToCome);
+  // A foal takes each skill from either parent, so it holds their mean on average.
+  if (!father || FoalPotentialPoints((SkillPoints(*father) + SkillPoints(*mare)) / 2) <=
+                     PotentialPoints(*best))
+    return;
   engine::Prefs& prefs = _world.prefs();
   // A stud's fee needs more coins than it costs.
   if (!ownStallion && stud->price >= progress::Balance(prefs)) return;

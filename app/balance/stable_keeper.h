@@ -18,8 +18,8 @@ namespace balance {
 //   3. Coins go into training, one point at a time, into the horse with the most points still to
 //      come (see SkillToTrain for which skill).
 //   4. Once no horse can train, the best free mare is bred, at most once a visit, with the
-//      stronger of the best own stallion (free) and the best stud on offer, provided that father
-//      has at least the mare's points.
+//      stronger of the best own stallion (free) and the best stud on offer, provided that a foal
+//      of the pair's mean points would, trained to its cap, beat the best horse.
 // Market horses after the first are never bought: they are class D like it.
 class StableKeeper {
  public:

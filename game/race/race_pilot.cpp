@@ -38,9 +38,12 @@ void RacePilot::WatchMeter() {
   if (!meter || !start || Find("loading")) return;
   const float value = meter->value();
   const bool rising = value > _lastMeter;
+  const bool falling = value < _lastMeter;
   const bool frozen = _world.clock().timeScale == 0;
   _lastMeter = value;
-  if (!frozen && !(rising && value >= _plan.startSpeed)) return;
+  const bool due = _plan.startsOnTheWayDown ? falling && value <= _plan.startSpeed
+                                            : rising && value >= _plan.startSpeed;
+  if (!frozen && !due) return;
   _startFinger.Click(*start);
   _started = true;
 }

@@ -16,7 +16,8 @@ enum class RewardClaim { kNone, kPlain, kDouble };
 
 // How a pilot rides.
 struct PilotPlan {
-  // Start is pressed once the rising meter reaches this; a frozen meter is taken as it stands.
+  // Start is pressed once the rising meter reaches this, or with `startsOnTheWayDown` once the
+  // falling meter is down to it; a frozen meter is taken as it stands.
   float startSpeed = 0;
   // Sprints on full stamina whenever the way ahead is clear, and for the line at the end.
   bool sprints = false;
@@ -26,6 +27,8 @@ struct PilotPlan {
   bool sprintsOnceForTheLine = false;
   // kNone stops at the finish; the others go on through the leaderboard to the derby.
   RewardClaim claim = RewardClaim::kNone;
+  // Waits for the meter to pass its peak before it watches for `startSpeed`.
+  bool startsOnTheWayDown = false;
 };
 
 // Plays the race scene as a person would, looking only at what the screen shows and at the

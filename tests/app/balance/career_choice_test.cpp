@@ -41,17 +41,24 @@ TEST(CareerChoiceTest, RacesTheLowestOpenRaceNotYetWonElseTheHighestOpen) {
   };
   for (const Case& c : cases) {
     const auto tiers = Ladder(c.first, c.second);
-    const RaceChoice choice = ChooseRace(tiers);
+    const RaceChoice choice = ChooseRace(tiers, {});
     EXPECT_EQ(choice.tier, c.expected.tier) << c.first << ' ' << c.second;
     EXPECT_EQ(choice.race, c.expected.race) << c.first << ' ' << c.second;
     EXPECT_EQ(TiersOpen(tiers), c.tiersOpen) << c.first << ' ' << c.second;
   }
 }
 
+TEST(CareerChoiceTest, ARacePassedOverGivesWayToTheNextOpenOneUntilNoneIsLeft) {
+  const auto tiers = Ladder("wo", "oo");
+  EXPECT_EQ(ChooseRace(tiers, {{0, 1}}), (RaceChoice{1, 0}));
+  EXPECT_EQ(ChooseRace(tiers, {{0, 1}, {1, 0}}), (RaceChoice{1, 1}));
+  EXPECT_EQ(ChooseRace(tiers, {{0, 1}, {1, 0}, {1, 1}}), (RaceChoice{1, 1}));
+}
+
 TEST(CareerChoiceTest, AnOpenRaceOfALockedTierIsNotOffered) {
   auto tiers = Ladder("ww", "oo");
   tiers[1].unlocked = false;
-  const RaceChoice choice = ChooseRace(tiers);
+  const RaceChoice choice = ChooseRace(tiers, {});
   EXPECT_EQ(choice.tier, 0);
   EXPECT_EQ(choice.race, 1);
   EXPECT_EQ(TiersOpen(tiers), 1);
