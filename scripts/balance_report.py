@@ -8,6 +8,7 @@ The plots need Debian's python3-matplotlib; --no-plots writes the tables alone.
 
 import csv
 import json
+import math
 import statistics
 import sys
 from collections import defaultdict
@@ -39,7 +40,7 @@ def read_rows(folder):
         row["seconds"] = float(row["seconds"])
         row["first_race"] = row["first_race"] == "1"
         if row["experiment"] == "career":
-            for key in ("race_no", "cash", "stars", "tiers_open", "spent"):
+            for key in ("race_no", "cash", "stars", "tiers_open", "spent", "waited_on_coins"):
                 row[key] = int(row[key])
     return rows
 
@@ -49,7 +50,8 @@ def share(values):
 
 
 def percent(value):
-    return "–" if value != value else f"{100 * value:.0f} %"
+    """Whole per cent rounded down, so that a near miss never reads as all."""
+    return "–" if value != value else f"{math.floor(100 * value + 1e-9)} %"
 
 
 def race_label(row):
@@ -114,23 +116,22 @@ def casual_class_durations(rows):
             and r["style"] == "casual" and r["horse_class"] == r["tier"]]
 
 
-def tier_costs(by_career, tiers):
-    """Per tier from the second: for every career that placed in its first three, the races from
-    its unlock to that podium, the stable's spending over them, and the coins in hand at the
-    unlock, which the races before it paid."""
+def coin_waits(by_career, tiers):
+    """Per tier from the second: for every career that opened it, the races between its unlock
+    and its first podium (or the career's end) that followed a stable visit which left a better
+    horse for lack of coins."""
     out = {}
     for tier in range(1, tiers):
-        grinds, spent, cash = [], [], []
+        waits = []
         for races in by_career.values():
             unlock = races_to_tier(races, tier + 1)
-            podium = next((r["race_no"] for r in races
-                           if r["tier"] == tier and 1 <= r["place"] <= 3), None)
-            if unlock is None or podium is None:
+            if unlock is None:
                 continue
-            grinds.append(podium - unlock)
-            spent.append(sum(r["spent"] for r in races if unlock < r["race_no"] <= podium))
-            cash.append(next(r["cash"] for r in races if r["race_no"] == unlock))
-        out[tier] = (grinds, spent, cash)
+            podium = next((r["race_no"] for r in races
+                           if r["tier"] == tier and 1 <= r["place"] <= 3), races[-1]["race_no"])
+            waits.append(sum(r["waited_on_coins"] for r in races
+                             if unlock < r["race_no"] <= podium))
+        out[tier] = waits
     return out
 
 
@@ -169,18 +170,17 @@ def headline(rows, summary):
             median_text(casual, casual_total), met)
         good_reached = [v for v in good_races if v is not None]
         good_met = bool(reached and good_reached) and \
-            statistics.median(good_reached) <= 0.65 * statistics.median(reached)
+            0.35 <= statistics.median(good_reached) / statistics.median(reached) <= 0.65
         add(f"Good career: races until tier {tier} opens", "about half the casual",
             median_text(good_races, sum(1 for n in by_career if n.startswith("good-"))),
             good_met)
-    for tier, (grinds, spent, cash) in tier_costs(by_career, tiers).items():
-        if not grinds:
+    for tier, waits in coin_waits(by_career, tiers).items():
+        if not waits:
             continue
-        paid = share([s <= c for s, c in zip(spent, cash)])
-        add(f"Tier {tier + 1}: what the stable spends from its unlock to its first podium is in "
-            f"hand at the unlock", "every career",
-            f"{percent(paid)} of {len(grinds)} careers; median {statistics.median(grinds):g} "
-            f"races from unlock to podium", paid == 1)
+        none = share([w == 0 for w in waits])
+        add(f"Tier {tier + 1}: races waiting on coins for a better horse, from its unlock to its "
+            f"first podium", "none in most careers",
+            f"none in {percent(none)} of {len(waits)} careers; at most {max(waits)}", none >= 0.75)
     return lines
 
 
@@ -252,12 +252,13 @@ a horse of the tier's class with its class's market budget spread by the game's 
 5 or 10 times (each time the lower of acceleration and speed).
 
 Careers start from a new save, take the free horse and race the lowest open race not yet won,
-passing over a race tried three times running with the same horse and no better place (the
-highest open race once none is left). Between races the stable: keeps a foal that, trained to
-its cap, would beat the best horse (opening the next stall, or selling the weakest horse, to
-make room), else sells it; trains the horse with the most points still to come; and once no
-horse can train breeds the best mare with the stronger of the best own stallion and the best stud
-on offer, if a foal of the pair's mean points would, trained to its cap, beat the best horse.
+passing over a race tried three times running with the same horse and no better place (when all
+are passed over, the lowest not yet won again; when all are won, the highest open race). Between
+races the stable: keeps a foal that, trained to its cap, would beat every horse of its sex
+(opening the next stall, or selling the weakest horse, to make room), else sells it; trains the
+horse with the most points still to come; and once no horse can train breeds the best mare with
+the stronger of the best own stallion and the best stud on offer, if a foal of the pair's mean
+points would, trained to its cap, beat her. The horse with the most points races.
 """
 
 

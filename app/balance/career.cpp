@@ -51,17 +51,19 @@ std::string CareerName(const CareerPlan& plan) {
 
 RaceChoice ChooseRace(const std::vector<DerbyTier>& refreshedTiers,
                       const std::set<RaceChoice>& passedOver) {
-  std::optional<RaceChoice> highest;
+  std::optional<RaceChoice> lowestNotWon, highest;
   for (size_t t = 0; t < refreshedTiers.size(); ++t) {
     const DerbyTier& tier = refreshedTiers[t];
     for (size_t r = 0; r < tier.races.size(); ++r) {
       if (!Open(tier, tier.races[r])) continue;
       const RaceChoice choice{static_cast<int32_t>(t), static_cast<int32_t>(r)};
-      if (tier.races[r].racePosition != 1 && !passedOver.contains(choice)) return choice;
       highest = choice;
+      if (tier.races[r].racePosition == 1) continue;
+      if (!passedOver.contains(choice)) return choice;
+      if (!lowestNotWon) lowestNotWon = choice;
     }
   }
-  return highest.value_or(RaceChoice{});
+  return lowestNotWon.value_or(highest.value_or(RaceChoice{}));
 }
 
 int32_t TiersOpen(const std::vector<DerbyTier>& refreshedTiers) {
@@ -82,6 +84,7 @@ std::vector<RaceRecord> RunCareer(const CareerPlan& plan, const LabContent& cont
   StableKeeper keeper(*world, content.stableSlotPrices);
   keeper.FirstVisit();
   int32_t spent = 0;
+  bool waitedOnCoins = false;
   std::vector<RaceRecord> records;
   FruitlessTries fruitless;
   for (int32_t number = 1; number <= plan.raceCap; ++number) {
@@ -101,7 +104,8 @@ std::vector<RaceRecord> RunCareer(const CareerPlan& plan, const LabContent& cont
                       .horse = keeper.Racer(),
                       .style = plan.style,
                       .seed = plan.seed,
-                      .spent = spent};
+                      .spent = spent,
+                      .waitedOnCoins = waitedOnCoins};
     const furlong::race::RideResult ride =
         furlong::race::RideRace(*world, PlanOf(plan.style, content.meter), kRaceCutOffSeconds);
     record.place = ride.place;
@@ -117,7 +121,7 @@ std::vector<RaceRecord> RunCareer(const CareerPlan& plan, const LabContent& cont
     records.push_back(record);
     onRace();
     if (record.tiersOpen == static_cast<int32_t>(tiers.size())) break;
-    keeper.Visit();
+    waitedOnCoins = keeper.Visit();
     spent = record.cash - progress::Balance(prefs);
   }
   return records;

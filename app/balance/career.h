@@ -23,7 +23,8 @@ struct CareerPlan {
 std::string CareerName(const CareerPlan& plan);
 
 // Where a career races next, as the derby offers it: the lowest open race not yet won and not
-// passed over, else the highest open race. A race is open when it and its tier are unlocked.
+// passed over; when every such race is passed over, the lowest not yet won; when all are won,
+// the highest open race. A race is open when it and its tier are unlocked.
 struct RaceChoice {
   int32_t tier = 0;
   int32_t race = 0;

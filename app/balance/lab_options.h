@@ -11,8 +11,8 @@ namespace balance {
 
 // What the balance lab's command line asks for.
 struct LabOptions {
-  int32_t seedsPerCell = 20;
-  int32_t careersPerStyle = 12;
+  int32_t seedsPerCell = 30;
+  int32_t careersPerStyle = 16;
   int32_t careerRaceCap = 150;
   // The sweep rides the lowest this many tiers; 0: all.
   int32_t sweepTiers = 0;

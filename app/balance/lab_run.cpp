@@ -18,6 +18,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kRedrawEvery = std::chrono::milliseconds(200);
+// The first race's targets are the tightest, and its three cells are cheap.
+constexpr int32_t kFirstRaceSeedsFactor = 4;
 
 // A career, or one seeded race of a sweep cell.
 struct Job {
@@ -33,9 +35,11 @@ std::vector<Job> JobsOf(const LabSettings& settings, const LabContent& content) 
     for (int32_t seed = 1; seed <= settings.careersPerStyle; ++seed)
       jobs.push_back(
           {.career = CareerPlan{style, static_cast<uint64_t>(seed), settings.careerRaceCap}});
-  for (const SweepCell& cell : SweepCells(content.tiers, settings.sweepTiers))
-    for (int32_t seed = 1; seed <= settings.seedsPerCell; ++seed)
+  for (const SweepCell& cell : SweepCells(content.tiers, settings.sweepTiers)) {
+    const int32_t seeds = settings.seedsPerCell * (cell.firstRace ? kFirstRaceSeedsFactor : 1);
+    for (int32_t seed = 1; seed <= seeds; ++seed)
       jobs.push_back({.cell = cell, .seed = static_cast<uint64_t>(seed)});
+  }
   return jobs;
 }
 

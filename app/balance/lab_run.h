@@ -13,7 +13,7 @@
 namespace balance {
 
 struct LabSettings {
-  // Seeds 1 to this for every sweep cell.
+  // Seeds 1 to this for every sweep cell; the first race's cells take four times as many.
   int32_t seedsPerCell = 0;
   // Careers of every style, seeds 1 to this.
   int32_t careersPerStyle = 0;

@@ -32,6 +32,8 @@ struct RaceRecord {
   int32_t tiersOpen = 0;
   // Spent at the stable between the previous race and this one.
   int32_t spent = 0;
+  // That visit left a better horse for lack of coins (see StableKeeper::Visit).
+  bool waitedOnCoins = false;
 };
 
 }  // namespace balance

@@ -8,7 +8,7 @@ namespace {
 constexpr const char* kHeader =
     "experiment,career,race_no,tier,tier_name,race,race_name,first_race,horse,horse_class,level,"
     "speed,acceleration,stamina,sprint,jump,style,seed,place,seconds,coins,cash,stars,tiers_open,"
-    "spent";
+    "spent,waited_on_coins";
 
 // Names come from our content; a comma or quote in one still keeps the row whole.
 std::string Field(const std::string& text) {
@@ -34,9 +34,10 @@ void WriteRow(std::ostream& out, const RaceRecord& record,
       << ',' << std::fixed << std::setprecision(2) << record.seconds << std::defaultfloat << ','
       << record.coins << ',';
   if (career)
-    out << record.cash << ',' << record.stars << ',' << record.tiersOpen << ',' << record.spent;
+    out << record.cash << ',' << record.stars << ',' << record.tiersOpen << ',' << record.spent
+        << ',' << (record.waitedOnCoins ? 1 : 0);
   else
-    out << ",,,";
+    out << ",,,,";
   out << '\n';
 }
 

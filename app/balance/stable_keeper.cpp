@@ -82,11 +82,12 @@ void StableKeeper::FirstVisit() {
   manager.SortHorses();
 }
 
-void StableKeeper::Visit() {
+bool StableKeeper::Visit() {
   Open();
-  SettleFoals();
+  const bool foalWaits = SettleFoals();
   Train();
-  Breed();
+  const bool breedingWaits = Breed();
+  return foalWaits || breedingWaits;
 }
 
 const HorseData& StableKeeper::Racer() const {
@@ -101,18 +102,26 @@ int32_t StableKeeper::RacerIndex() const {
   return static_cast<int32_t>(found - stable.begin());
 }
 
-void StableKeeper::SettleFoals() {
+bool StableKeeper::SettleFoals() {
+  bool waited = false;
   for (const int32_t id : IdsOf(Manager().foals)) {
     const HorseData* foal = ById(Manager().foals, id);
-    const HorseData* best = Best(Manager().horsesInStable, StrongerToCome);
-    if (best && PotentialPoints(*foal) <= PotentialPoints(*best)) {
+    const HorseData* best = Best(Manager().horsesInStable, [foal](const auto& a, const auto& b) {
+      return a.isMale == foal->isMale && (b.isMale != foal->isMale || StrongerToCome(a, b));
+    });
+    if (best && best->isMale == foal->isMale && PotentialPoints(*foal) <= PotentialPoints(*best)) {
       SellFoal(id);
       continue;
     }
     const int32_t price = foal->price;
-    if (progress::Balance(_world.prefs()) < price || !MakeRoom(*foal)) continue;
-    if (progress::Balance(_world.prefs()) >= price) Mature(id);
+    if (progress::Balance(_world.prefs()) >= price && MakeRoom(*foal) &&
+        progress::Balance(_world.prefs()) >= price) {
+      Mature(id);
+      continue;
+    }
+    waited = true;
   }
+  return waited;
 }
 
 void StableKeeper::Train() {
@@ -124,30 +133,30 @@ void StableKeeper::Train() {
 }
 
 // Breeds only once nothing can train: coins go into the horses first.
-void StableKeeper::Breed() {
+bool StableKeeper::Breed() {
   auto& manager = Manager();
   if (std::ranges::any_of(manager.horsesInStable, [](const auto& h) { return CanTrain(*h); }))
-    return;
+    return false;
   HorseData* mare = Best(manager.femaleHorseCanBreed, StrongerNow);
   const HorseData* stallion = Best(manager.maleHorseCanBreed, StrongerNow);
   const HorseData* stud = Best(manager.studHorses, StrongerNow);
-  if (!mare || !manager.foals.empty()) return;
+  if (!mare || !manager.foals.empty()) return false;
   const bool ownStallion = stallion && (!stud || SkillPoints(*stallion) >= SkillPoints(*stud));
   const HorseData* father = ownStallion ? stallion : stud;
-  const HorseData* best = Best(manager.horsesInStable, StrongerToCome);
   // A foal takes each skill from either parent, so it holds their mean on average.
   if (!father || FoalPotentialPoints((SkillPoints(*father) + SkillPoints(*mare)) / 2) <=
-                     PotentialPoints(*best))
-    return;
+                     PotentialPoints(*mare))
+    return false;
   engine::Prefs& prefs = _world.prefs();
   // A stud's fee needs more coins than it costs.
-  if (!ownStallion && stud->price >= progress::Balance(prefs)) return;
+  if (!ownStallion && stud->price >= progress::Balance(prefs)) return true;
   const HorseData fatherRecord = *father;
   mare->isNursing = true;
   manager.UpdatedHorseData(*mare);
   manager.BreedHorses(fatherRecord, *mare);
   if (!ownStallion) progress::Debit(prefs, fatherRecord.price);
   manager.SortHorses();
+  return false;
 }
 
 bool StableKeeper::Upgrade(int32_t horseID) {

@@ -48,11 +48,11 @@ TEST(CareerChoiceTest, RacesTheLowestOpenRaceNotYetWonElseTheHighestOpen) {
   }
 }
 
-TEST(CareerChoiceTest, ARacePassedOverGivesWayToTheNextOpenOneUntilNoneIsLeft) {
+TEST(CareerChoiceTest, ARacePassedOverGivesWayToTheNextOpenOneUntilAllAreAndTheRoundStartsAgain) {
   const auto tiers = Ladder("wo", "oo");
   EXPECT_EQ(ChooseRace(tiers, {{0, 1}}), (RaceChoice{1, 0}));
   EXPECT_EQ(ChooseRace(tiers, {{0, 1}, {1, 0}}), (RaceChoice{1, 1}));
-  EXPECT_EQ(ChooseRace(tiers, {{0, 1}, {1, 0}, {1, 1}}), (RaceChoice{1, 1}));
+  EXPECT_EQ(ChooseRace(tiers, {{0, 1}, {1, 0}, {1, 1}}), (RaceChoice{0, 1}));
 }
 
 TEST(CareerChoiceTest, AnOpenRaceOfALockedTierIsNotOffered) {

@@ -55,6 +55,7 @@ TEST(RacesCsvTest, WritesTheHeaderAndOneRowPerRaceWithTheNamesBesideTheIndices) 
   career.stars = 5;
   career.tiersOpen = 1;
   career.spent = -200;
+  career.waitedOnCoins = true;
   std::ostringstream out;
   WriteRacesCsv(out, {sweep, career}, tiers);
   std::istringstream lines(out.str());
@@ -65,9 +66,9 @@ TEST(RacesCsvTest, WritesTheHeaderAndOneRowPerRaceWithTheNamesBesideTheIndices) 
   const std::string tier = tiers[0].tierName, race = tiers[0].races[1].race;
   EXPECT_EQ(header.substr(0, 40), "experiment,career,race_no,tier,tier_name");
   EXPECT_EQ(first,
-            "sweep,,,0," + tier + ",1," + race + ",0,D+5,0,0,6,0,0,0,0,casual,4,2,51.26,1000,,,,");
+            "sweep,,,0," + tier + ",1," + race + ",0,D+5,0,0,6,0,0,0,0,casual,4,2,51.26,1000,,,,,");
   EXPECT_EQ(second, "career,casual-4,3,0," + tier + ",1," + race +
-                        ",0,D+5,0,0,6,0,0,0,0,casual,4,2,51.26,1000,2500,5,1,-200");
+                        ",0,D+5,0,0,6,0,0,0,0,casual,4,2,51.26,1000,2500,5,1,-200,1");
 }
 
 }  // namespace

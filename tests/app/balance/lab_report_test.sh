@@ -32,8 +32,9 @@ for column in ("tier", "race", "horse", "horse_class", "speed", "acceleration", 
     assert column in header, f"races.csv lacks {column}"
 sweep = [r for r in rows if r["experiment"] == "sweep"]
 career = [r for r in rows if r["experiment"] == "career"]
-# The first race and tier 0's three races on three trainings, each in three styles.
-assert len(sweep) == 3 + 3 * 3 * 3, f"{len(sweep)} sweep races"
+# The first race with four seeds, and tier 0's three races on three trainings with one, each in
+# three styles.
+assert len(sweep) == 3 * 4 + 3 * 3 * 3, f"{len(sweep)} sweep races"
 assert 3 <= len(career) <= 9, f"{len(career)} career races"
 assert {r["style"] for r in rows} == {"newcomer", "casual", "good"}
 for r in rows:

@@ -62,7 +62,7 @@ TEST_F(StableKeeperTest, ANewSaveOpensItsFreeStallAndTakesTheMarketsFirstHorseFo
 TEST_F(StableKeeperTest, TrainsTheLowerOfAccelerationAndSpeedWhileTheCoinsLast) {
   Stable({HorseRecord("Mare", {.skills = {4, 6, 5, 5, 5}})}, 1800, 1);
   StableKeeper keeper(*world, {0, 2500});
-  keeper.Visit();
+  EXPECT_FALSE(keeper.Visit());
   const HorseData& mare = *Manager().horsesInStable.front();
   EXPECT_EQ(mare.maxSpeed, 6);
   EXPECT_EQ(mare.acceleration, 7);
@@ -77,13 +77,25 @@ TEST_F(StableKeeperTest, OnceNothingCanTrainBreedsTheBestMareWithTheStrongerFath
           HorseRecord("Stallion", {.isMale = true, .level = 10, .skills = {7, 7, 7, 7, 7}})},
          900, 2);
   StableKeeper keeper(*world, {0, 2500});
-  keeper.Visit();
+  EXPECT_FALSE(keeper.Visit());
   ASSERT_EQ(Manager().foals.size(), 1u);
   EXPECT_EQ(Manager().foals.front()->parentFemaleID, 1);
   ASSERT_EQ(Manager().foalingMothers.size(), 1u);
   EXPECT_EQ(Manager().foalingMothers.front()->horseName, "Mare");
   EXPECT_EQ(progress::Balance(world->prefs()), 900);
   EXPECT_EQ(keeper.Racer().horseName, "Stallion");
+}
+
+// A class C mare at her cap and a class D stallion: their mean foal, 35 points of class C,
+// reaches no more than her 40.
+TEST_F(StableKeeperTest, APairWhoseFoalWouldNotBeatTheMareIsNotBred) {
+  Stable({HorseRecord("Mare", {.horseClass = 1, .level = 10, .skills = {8, 8, 8, 8, 8}}),
+          HorseRecord("Stallion", {.isMale = true, .level = 10, .skills = {6, 6, 6, 6, 6}})},
+         900, 2);
+  StableKeeper keeper(*world, {0, 2500});
+  EXPECT_FALSE(keeper.Visit());
+  EXPECT_TRUE(Manager().foals.empty());
+  EXPECT_TRUE(Manager().foalingMothers.empty());
 }
 
 HorseData Foal(int32_t horseClass, int32_t level, float skill) {
@@ -102,7 +114,7 @@ TEST_F(StableKeeperTest, AFoalThatWouldBeatTheBestHorseMaturesInANewlyOpenedStal
           Foal(1, 0, 6)},
          5500, 1);
   StableKeeper keeper(*world, {0, 2500});
-  keeper.Visit();
+  EXPECT_FALSE(keeper.Visit());
   EXPECT_TRUE(Manager().foals.empty());
   EXPECT_TRUE(Manager().foalingMothers.empty());
   EXPECT_EQ(Manager().horsesInStable.size(), 2u);
@@ -111,13 +123,24 @@ TEST_F(StableKeeperTest, AFoalThatWouldBeatTheBestHorseMaturesInANewlyOpenedStal
   EXPECT_EQ(progress::Balance(world->prefs()), 0);
 }
 
+TEST_F(StableKeeperTest, AFoalWorthKeepingWaitsForItsPriceAndSaysSo) {
+  Stable({HorseRecord("Mare", {.level = 10, .isNursing = true, .skills = {6, 6, 6, 6, 6}}),
+          Foal(1, 0, 6)},
+         2999, 2);
+  StableKeeper keeper(*world, {0, 2500});
+  EXPECT_TRUE(keeper.Visit());
+  EXPECT_EQ(Manager().foals.size(), 1u);
+  EXPECT_EQ(Manager().foalingMothers.size(), 1u);
+  EXPECT_EQ(progress::Balance(world->prefs()), 2999);
+}
+
 // 25 points and one upgrade left: 26 against the mare's 30.
 TEST_F(StableKeeperTest, AFoalThatWouldNotBeatTheBestHorseIsSoldForHalfItsPrice) {
   Stable({HorseRecord("Mare", {.level = 10, .isNursing = true, .skills = {6, 6, 6, 6, 6}}),
           Foal(0, 9, 5)},
          0, 1);
   StableKeeper keeper(*world, {0, 2500});
-  keeper.Visit();
+  EXPECT_FALSE(keeper.Visit());
   EXPECT_TRUE(Manager().foals.empty());
   EXPECT_EQ(Manager().horsesInStable.size(), 1u);
   EXPECT_FALSE(Manager().horsesInStable.front()->isNursing);

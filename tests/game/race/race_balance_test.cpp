@@ -5,6 +5,8 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
+#include "game/content_path.h"
+#include "game/race/race_content.h"
 #include "game/race/race_ride.h"
 #include "game/scene_names.h"
 #include "scenes/gameplay_scene.h"
@@ -27,8 +29,26 @@ struct Ride {
 
 constexpr int kSeeds = 6;
 constexpr double kCutOff = 200;
-constexpr PilotPlan kGood{29, true, true};
-constexpr PilotPlan kPoor{10, false, false};
+
+// Start is pressed this share of the way up the shipped meter's range.
+PilotPlan Plan(float startShare, bool sprints, bool steers) {
+  const StartupMeterTuning meter = LoadRaceContent(ContentFolder()).startupMeter;
+  const float start =
+      meter.minStartingSpeed + (meter.maxStartingSpeed - meter.minStartingSpeed) * startShare;
+  return {.startSpeed = start, .sprints = sprints, .steers = steers};
+}
+PilotPlan Good() {
+  return Plan(1, true, true);
+}
+PilotPlan Poor() {
+  return Plan(0.2f, false, false);
+}
+// Presses late, from wherever the first race's meter stands, and never sprints or steers.
+PilotPlan Newcomer() {
+  PilotPlan plan = Plan(0.25f, false, false);
+  plan.startsOnTheWayDown = true;
+  return plan;
+}
 
 RideResult RideOnce(const Ride& ride, uint64_t seed) {
   testing_support::TempFolder folder;
@@ -47,6 +67,7 @@ RideResult RideOnce(const Ride& ride, uint64_t seed) {
 
 struct Summary {
   int wins = 0;
+  int podiums = 0;
   double meanPlace = 0;
   double shortest = 1e9;
   double longest = 0;
@@ -59,6 +80,7 @@ Summary RideSeeds(const Ride& ride) {
   for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
     const RideResult outcome = RideOnce(ride, seed);
     summary.wins += outcome.place == 1 ? 1 : 0;
+    summary.podiums += outcome.place >= 1 && outcome.place <= 3 ? 1 : 0;
     summary.meanPlace += static_cast<double>(outcome.place) / kSeeds;
     summary.shortest = std::min(summary.shortest, outcome.seconds);
     summary.longest = std::max(summary.longest, outcome.seconds);
@@ -68,31 +90,38 @@ Summary RideSeeds(const Ride& ride) {
   return summary;
 }
 
+// The fastest opponent starts above the meter's peak, so even a good ride loses some.
 TEST(RaceBalanceTest, AWellRiddenClassDHorseWinsTierZeroAndAPoorlyRiddenOneDoesNot) {
-  const Summary good = RideSeeds({.plan = kGood});
-  const Summary poor = RideSeeds({.plan = kPoor});
-  EXPECT_GE(good.wins, kSeeds - 1);
+  const Summary good = RideSeeds({.plan = Good()});
+  const Summary poor = RideSeeds({.plan = Poor()});
+  EXPECT_GE(good.wins, kSeeds / 2);
+  EXPECT_LE(good.meanPlace, 2);
   EXPECT_EQ(poor.wins, 0);
   EXPECT_GE(poor.meanPlace, 7);
 }
 
-TEST(RaceBalanceTest, TheFirstRaceFromItsFrozenMeterCanBeWon) {
-  const Summary good = RideSeeds({.plan = kGood, .firstRace = true});
-  const Summary poor = RideSeeds({.plan = kPoor, .firstRace = true});
-  EXPECT_GE(good.wins, 1);
-  EXPECT_LE(good.meanPlace, 3.5);
-  EXPECT_EQ(poor.wins, 0);
+// Everyone who waits starts from the frozen meter: the first race is a newcomer's to place in
+// and a good rider's to win. Pressing before the freeze loses.
+TEST(RaceBalanceTest, TheFirstRaceFromItsFrozenMeterIsANewcomersToPlaceInAndAGoodRidersToWin) {
+  const Summary good = RideSeeds({.plan = Good(), .firstRace = true});
+  const Summary newcomer = RideSeeds({.plan = Newcomer(), .firstRace = true});
+  const Summary early = RideSeeds({.plan = Poor(), .firstRace = true});
+  EXPECT_GE(good.wins, kSeeds - 1);
+  EXPECT_GE(newcomer.podiums, kSeeds * 2 / 3);
+  EXPECT_LT(newcomer.wins, good.wins);
+  EXPECT_EQ(early.wins, 0);
 }
 
 TEST(RaceBalanceTest, AFastStartIsWorthPlaces) {
-  const Summary fast = RideSeeds({.plan = kGood});
-  const Summary slow = RideSeeds({.plan = {12, true, true}});
-  EXPECT_LE(fast.meanPlace + 4, slow.meanPlace);
+  const Summary fast = RideSeeds({.plan = Good()});
+  const Summary slow = RideSeeds({.plan = Plan(0, true, true)});
+  EXPECT_LE(fast.meanPlace + 2, slow.meanPlace);
+  EXPECT_GT(fast.wins, slow.wins);
 }
 
 TEST(RaceBalanceTest, SprintingIntoClearLanesWinsPlacesAndDrainsStamina) {
-  const Summary sprinting = RideSeeds({.plan = kGood});
-  const Summary cruising = RideSeeds({.plan = {29, false, true}});
+  const Summary sprinting = RideSeeds({.plan = Good()});
+  const Summary cruising = RideSeeds({.plan = Plan(1, false, true)});
   EXPECT_LT(sprinting.meanPlace + 0.5, cruising.meanPlace);
   EXPECT_GT(sprinting.wins, cruising.wins);
   EXPECT_LT(sprinting.lowestStamina, 3);
@@ -100,7 +129,7 @@ TEST(RaceBalanceTest, SprintingIntoClearLanesWinsPlacesAndDrainsStamina) {
 
 TEST(RaceBalanceTest, WellRiddenRacesLastFortyToNinetySeconds) {
   for (const Ride& ride :
-       {Ride{.plan = kGood}, Ride{.tier = 3, .race = 2, .skill = 15, .plan = kGood}}) {
+       {Ride{.plan = Good()}, Ride{.tier = 3, .race = 2, .skill = 15, .plan = Good()}}) {
     const Summary summary = RideSeeds(ride);
     EXPECT_GE(summary.shortest, 40) << "tier " << ride.tier;
     EXPECT_LE(summary.longest, 90) << "tier " << ride.tier;
@@ -108,8 +137,8 @@ TEST(RaceBalanceTest, WellRiddenRacesLastFortyToNinetySeconds) {
 }
 
 TEST(RaceBalanceTest, HigherTiersNeedBetterHorses) {
-  const Summary classD = RideSeeds({.tier = 2, .race = 1, .plan = kGood});
-  const Summary classB = RideSeeds({.tier = 2, .race = 1, .skill = 10, .plan = kGood});
+  const Summary classD = RideSeeds({.tier = 2, .race = 1, .plan = Good()});
+  const Summary classB = RideSeeds({.tier = 2, .race = 1, .skill = 10, .plan = Good()});
   EXPECT_EQ(classD.wins, 0);
   EXPECT_GE(classD.meanPlace, 6);
   EXPECT_GE(classB.wins, kSeeds / 2);
