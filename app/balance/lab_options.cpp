@@ -1,9 +1,9 @@
 #include "app/balance/lab_options.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 
+#include "app/arguments.h"
 #include "app/quoted.h"
 
 namespace balance {
@@ -51,24 +51,21 @@ std::string SetValue(LabOptions& options, std::string_view flag, std::string_vie
 ParsedLabOptions ParseLabOptions(std::span<const std::string_view> args) {
   ParsedLabOptions parsed;
   LabOptions& options = parsed.options;
-  for (size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
-    const std::string_view arg = args[i];
-    const size_t equals = arg.find('=');
-    const std::string_view flag = arg.substr(0, equals);
-    if (arg == "--help") {
-      options.help = true;
-    } else if (arg == "--no-plots") {
-      options.plots = false;
-    } else if (std::ranges::find(kValueFlags, flag) == kValueFlags.end()) {
-      parsed.error = "unknown argument " + app::Quoted(arg);
-    } else if (equals != std::string_view::npos) {
-      parsed.error = SetValue(options, flag, arg.substr(equals + 1));
-    } else if (i + 1 < args.size()) {
-      parsed.error = SetValue(options, flag, args[++i]);
-    } else {
-      parsed.error = std::string(flag) + " needs a value";
-    }
-  }
+  parsed.error = app::WalkArguments(
+      args, kValueFlags,
+      [&options](std::string_view arg) {
+        if (arg == "--help") {
+          options.help = true;
+        } else if (arg == "--no-plots") {
+          options.plots = false;
+        } else {
+          return false;
+        }
+        return true;
+      },
+      [&options](std::string_view flag, std::string_view value) {
+        return SetValue(options, flag, value);
+      });
   return parsed;
 }
 
