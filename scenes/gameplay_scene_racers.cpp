@@ -215,11 +215,11 @@ void BuildRacers(Scene& scene, RaceManager& race, const RaceContent& content,
   size_t lane = 0;
   for (size_t i = 0; i < furlong::race::kOpponentCount; ++i, ++lane) {
     if (lane == content.field.playerLane) ++lane;
-    const BuiltRacer opponent = BuildRacer(
-        scene,
-        {ui::Indexed("racerAI", i), ui::Indexed("aiHorseMaterial", i), true, laneOffset(lane),
-         content.opponentJockeyColors[i], startingSpeeds[i]},
-        content, coat, jockeyPalette);
+    const BuiltRacer opponent =
+        BuildRacer(scene,
+                   {ui::Indexed("racerAI", i), ui::Indexed("aiHorseMaterial", i), true,
+                    laneOffset(lane), content.opponentJockeyColors[i], startingSpeeds[i]},
+                   content, coat, jockeyPalette);
     race.racerAI.emplace_back(opponent.racer);
     race.aiHorseMaterial.emplace_back(opponent.model);
   }

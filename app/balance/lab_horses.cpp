@@ -25,26 +25,26 @@ HorseTables LoadHorseTables(const std::filesystem::path& contentFolder) {
           furlong::roster::ColoursOf(furlong::roster::LoadCoats(contentFolder))};
 }
 
-std::string LabelOf(const HorseSpec& spec) {
-  if (spec.freeHorse) return "free";
-  const auto letter = static_cast<size_t>(std::clamp(spec.horseClass, 0, 3));
-  return std::string(1, kClassLetters[letter]) + "+" + std::to_string(spec.upgrades);
+std::string LabelOf(const SweepHorse& kind) {
+  if (kind.freeHorse) return "free";
+  const auto letter = static_cast<size_t>(std::clamp(kind.horseClass, 0, 3));
+  return std::string(1, kClassLetters[letter]) + "+" + std::to_string(kind.upgrades);
 }
 
-HorseData MakeHorse(const HorseSpec& spec, const HorseTables& tables, uint64_t seed) {
+HorseData MakeHorse(const SweepHorse& kind, const HorseTables& tables, uint64_t seed) {
   engine::Random random(seed ^ kHorseSeedSalt);
   furlong::roster::HorseGenerator generator(random, tables.names, tables.colours, {});
-  if (spec.freeHorse) return generator.StoreHorse();
-  // The market horse's steps with the spec's class in place of class D.
+  if (kind.freeHorse) return generator.StoreHorse();
+  // The market horse's steps with its class in place of class D.
   HorseData horse;
   horse.isAdult = true;
   generator.SetHorseName(horse);
   generator.SetHorseGender(horse);
-  horse.horseClass = spec.horseClass;
+  horse.horseClass = kind.horseClass;
   generator.SetHorseSkill(horse, false);
   generator.SetHorseColor(horse);
   generator.SetHorseSpots(horse);
-  for (int32_t i = 0; i < spec.upgrades && !furlong::stable::IsAtLevelCap(horse); ++i) {
+  for (int32_t i = 0; i < kind.upgrades && !furlong::stable::IsAtLevelCap(horse); ++i) {
     horse.*SkillToTrain(horse) += 1;
     ++horse.level;
   }

@@ -19,18 +19,18 @@ struct HorseTables {
 HorseTables LoadHorseTables(const std::filesystem::path& contentFolder);
 
 // The horse a sweep race runs: the free first horse, or a horse of a class trained some times.
-struct HorseSpec {
+struct SweepHorse {
   bool freeHorse = false;
   int32_t horseClass = 0;
   int32_t upgrades = 0;
 };
 
 // "free", or the class letter, "+" and the upgrades, such as "C+5".
-std::string LabelOf(const HorseSpec& spec);
+std::string LabelOf(const SweepHorse& kind);
 
-// The horse of the spec for a seed: the market's first horse before the first was taken, or a
+// That horse for a seed: the market's first horse before the first was taken, or a
 // horse of the class with its class's market budget spread by the game's own rule, then trained.
-furlong::roster::HorseData MakeHorse(const HorseSpec& spec, const HorseTables& tables,
+furlong::roster::HorseData MakeHorse(const SweepHorse& kind, const HorseTables& tables,
                                      uint64_t seed);
 
 // Every skill point of the horse.

@@ -16,7 +16,7 @@ struct SweepCell {
   int32_t tier = 0;
   int32_t race = 0;
   bool firstRace = false;
-  HorseSpec horse = {};
+  SweepHorse horse = {};
   RidingStyle style = RidingStyle::kNewcomer;
 };
 

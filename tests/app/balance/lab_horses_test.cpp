@@ -11,10 +11,10 @@
 namespace balance {
 namespace {
 
-TEST(LabHorsesTest, EachSpecGivesItsClassBudgetPlusItsTraining) {
+TEST(LabHorsesTest, EachSweepHorseGetsItsClassBudgetPlusItsTraining) {
   const HorseTables tables = LoadHorseTables(furlong::ContentFolder());
   struct Case {
-    HorseSpec spec;
+    SweepHorse kind;
     std::string label;
     int32_t horseClass, level, budget;
   };
@@ -28,13 +28,13 @@ TEST(LabHorsesTest, EachSpecGivesItsClassBudgetPlusItsTraining) {
   };
   for (const Case& c : cases) {
     for (uint64_t seed = 1; seed <= 3; ++seed) {
-      const auto horse = MakeHorse(c.spec, tables, seed);
-      EXPECT_EQ(LabelOf(c.spec), c.label);
+      const auto horse = MakeHorse(c.kind, tables, seed);
+      EXPECT_EQ(LabelOf(c.kind), c.label);
       EXPECT_EQ(horse.horseClass, c.horseClass) << c.label;
       EXPECT_EQ(horse.level, c.level) << c.label;
       EXPECT_GE(SkillPoints(horse), c.budget) << c.label;
       EXPECT_LE(SkillPoints(horse), c.budget + 1) << c.label;
-      EXPECT_EQ(MakeHorse(c.spec, tables, seed), horse) << c.label << " seed " << seed;
+      EXPECT_EQ(MakeHorse(c.kind, tables, seed), horse) << c.label << " seed " << seed;
     }
   }
   EXPECT_FALSE(MakeHorse({.freeHorse = true}, tables, 1).isMale);
