@@ -47,7 +47,10 @@ RaceRecord RideSweepRace(const SweepCell& cell, uint64_t seed, const LabContent&
   }
   const auto world = MakeLabWorld(folder.path(), seed);
   engine::Prefs& prefs = world->prefs();
+  // The horse stands in the one stall it was bought into.
   progress::SetFlag(prefs, progress::kFirstHorse);
+  progress::Write(prefs, progress::kStableSlotsUnlocked, 1);
+  progress::Write(prefs, progress::kStableSlotsConsumed, 1);
   if (!cell.firstRace) progress::SetFlag(prefs, progress::kFirstPlay);
   progress::Write(prefs, progress::kCurrenTier, cell.tier);
   progress::Write(prefs, progress::kCurrentRace, cell.race);

@@ -48,6 +48,8 @@ for name in {r["career"] for r in career}:
 
 summary = json.loads((folder / "run.json").read_text())
 assert summary["races"] == len(rows), summary
+# The lab plays no music, so the race says once a race that it found none; nothing else.
+assert set(summary["errors"]) <= {"BGM not found"}, summary["errors"]
 
 report = (folder / "report.md").read_text()
 assert "## Headline" in report and "| First race, newcomer on the free horse: first three |" in report
