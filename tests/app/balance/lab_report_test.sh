@@ -16,7 +16,7 @@ if ! "$python" -c "import matplotlib" 2>/dev/null; then
   plots=(--no-plots)
 fi
 
-"$lab" --races 1 --careers 1 --race-cap 3 --sweep-tiers 1 --jobs 2 --out "$work/report" \
+"$lab" --races 1 --careers 1 --race-cap 3 --sweep-tiers 1 --jobs 4 --out "$work/report" \
   "${plots[@]}" 2>"$work/stderr" || { cat "$work/stderr"; exit 1; }
 
 "$python" - "$work/report" "${plots[@]}" <<'CHECK'
