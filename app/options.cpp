@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 
+#include "app/arguments.h"
 #include "app/quoted.h"
 #include "app/window_keys.h"
 
@@ -56,26 +57,23 @@ std::string KeyLine(std::string_view key, std::string_view does) {
 ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   ParsedOptions parsed;
   Options& options = parsed.options;
-  for (size_t i = 0; i < args.size() && parsed.error.empty(); ++i) {
-    const std::string_view arg = args[i];
-    const size_t equals = arg.find('=');
-    const std::string_view flag = arg.substr(0, equals);
-    if (arg == "--headless") {
-      options.headless = true;
-    } else if (arg == "--help") {
-      options.help = true;
-    } else if (arg == "--version") {
-      options.version = true;
-    } else if (std::ranges::find(kValueFlags, flag) == kValueFlags.end()) {
-      parsed.error = "unknown argument " + Quoted(arg);
-    } else if (equals != std::string_view::npos) {
-      parsed.error = SetValue(options, flag, arg.substr(equals + 1));
-    } else if (i + 1 < args.size()) {
-      parsed.error = SetValue(options, flag, args[++i]);
-    } else {
-      parsed.error = std::string(flag) + " needs a value";
-    }
-  }
+  parsed.error = WalkArguments(
+      args, kValueFlags,
+      [&options](std::string_view arg) {
+        if (arg == "--headless") {
+          options.headless = true;
+        } else if (arg == "--help") {
+          options.help = true;
+        } else if (arg == "--version") {
+          options.version = true;
+        } else {
+          return false;
+        }
+        return true;
+      },
+      [&options](std::string_view flag, std::string_view value) {
+        return SetValue(options, flag, value);
+      });
   return parsed;
 }
 

@@ -52,7 +52,8 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // The world that is alive now, for lookups that take no arguments.
+  // The world that is alive now on this thread, for lookups that take no arguments. Each thread
+  // may run a world of its own.
   static World* Current() { return _current; }
 
   Clock& clock() { return _clock; }
@@ -181,7 +182,7 @@ class World {
   // Tells the player that a save failed; pressing OK reloads the scene from what was saved.
   void ShowSaveFailure();
 
-  static inline World* _current = nullptr;
+  static inline thread_local World* _current = nullptr;
 
   std::filesystem::path _dataFolder;
   Clock _clock;

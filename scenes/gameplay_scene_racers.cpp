@@ -10,9 +10,11 @@
 #include "engine/path.h"
 #include "engine/physics.h"
 #include "engine/render.h"
+#include "engine/world.h"
 #include "game/content_path.h"
 #include "game/frontend/apply_selected_color.h"
 #include "game/frontend/jockey_colors.h"
+#include "game/progress/pref_keys.h"
 #include "game/race/hoof_beats.h"
 #include "game/race/racer.h"
 #include "game/race/racer_detector.h"
@@ -205,14 +207,19 @@ void BuildRacers(Scene& scene, RaceManager& race, const RaceContent& content,
   gallop.racer = &player;
   gallop.source = &hooves;
 
+  // The opponents take their start when the scene starts, so the scene picks it now.
+  const bool firstRace =
+      !furlong::progress::IsSet(scene.world().prefs(), furlong::progress::kFirstPlay);
+  const std::vector<float>& startingSpeeds =
+      firstRace ? content.firstRaceOpponentMaxStartingSpeeds : content.opponentMaxStartingSpeeds;
   size_t lane = 0;
   for (size_t i = 0; i < furlong::race::kOpponentCount; ++i, ++lane) {
     if (lane == content.field.playerLane) ++lane;
-    const BuiltRacer opponent = BuildRacer(
-        scene,
-        {ui::Indexed("racerAI", i), ui::Indexed("aiHorseMaterial", i), true, laneOffset(lane),
-         content.opponentJockeyColors[i], content.opponentMaxStartingSpeeds[i]},
-        content, coat, jockeyPalette);
+    const BuiltRacer opponent =
+        BuildRacer(scene,
+                   {ui::Indexed("racerAI", i), ui::Indexed("aiHorseMaterial", i), true,
+                    laneOffset(lane), content.opponentJockeyColors[i], startingSpeeds[i]},
+                   content, coat, jockeyPalette);
     race.racerAI.emplace_back(opponent.racer);
     race.aiHorseMaterial.emplace_back(opponent.model);
   }

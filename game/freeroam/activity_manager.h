@@ -21,7 +21,7 @@ class ActivityManager : public engine::Component {
   }
 
  private:
-  static inline engine::InstanceLookup<ActivityManager> _lookup;
+  static inline thread_local engine::InstanceLookup<ActivityManager> _lookup;
 };
 
 }  // namespace furlong::freeroam

@@ -60,7 +60,7 @@ class CameraManager : public engine::Component, public IUpdateOptimizer {
  private:
   void HoldStill();
 
-  static inline Singleton<CameraManager> _instance;
+  static inline thread_local Singleton<CameraManager> _instance;
 };
 
 }  // namespace furlong::freeroam

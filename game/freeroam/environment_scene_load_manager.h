@@ -29,7 +29,7 @@ class EnvironmentSceneLoadManager : public engine::Component {
  private:
   engine::Routine LoadRoutine(std::string name);
 
-  static inline Singleton<EnvironmentSceneLoadManager> _instance;
+  static inline thread_local Singleton<EnvironmentSceneLoadManager> _instance;
 };
 
 }  // namespace furlong::freeroam

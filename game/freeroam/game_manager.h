@@ -41,7 +41,7 @@ class GameManager : public engine::Component {
   void FixedUpdate() override;
 
  private:
-  static inline Singleton<GameManager> _instance;
+  static inline thread_local Singleton<GameManager> _instance;
 };
 
 }  // namespace furlong::freeroam

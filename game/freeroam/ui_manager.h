@@ -59,7 +59,7 @@ class UIManager : public engine::Component, public IUpdateOptimizer {
  private:
   engine::Routine LoadSceneRoutine(std::string name);
 
-  static inline Singleton<UIManager> _instance;
+  static inline thread_local Singleton<UIManager> _instance;
 };
 
 }  // namespace furlong::freeroam

@@ -32,7 +32,7 @@ class BGMController : public engine::Component {
   void Start() override;
 
  private:
-  static inline engine::InstanceLookup<BGMController> _instance;
+  static inline thread_local engine::InstanceLookup<BGMController> _instance;
 };
 
 }  // namespace furlong::frontend

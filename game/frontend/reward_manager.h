@@ -31,7 +31,7 @@ class RewardManager : public engine::Component {
   void Update() override;
 
  private:
-  static inline engine::Ref<RewardManager> _instance;
+  static inline thread_local engine::Ref<RewardManager> _instance;
 
   std::optional<engine::sdk::ClaimSubscription> _subscription;
 };

@@ -37,7 +37,8 @@ engine::Vec3 Size(const ContentEntry& list) {
 
 RacerTuning ReadRacers(const ContentEntry& entry) {
   entry.Expect({"maxStamina", "staminaConsumptionRate", "staminaRecoveryRate", "breakingForce",
-                "speedMultiplier", "strafeSpeed", "opponentMaxStartingSpeeds"});
+                "speedMultiplier", "strafeSpeed", "opponentMaxStartingSpeeds",
+                "firstRaceOpponentMaxStartingSpeeds"});
   return {Positive(entry, "maxStamina"),          Positive(entry, "staminaConsumptionRate"),
           Positive(entry, "staminaRecoveryRate"), Positive(entry, "breakingForce"),
           Positive(entry, "speedMultiplier"),     Positive(entry, "strafeSpeed")};
@@ -103,6 +104,8 @@ RaceContent LoadRaceContent(const Path& contentFolder) {
   content.racers = ReadRacers(racers);
   content.opponentMaxStartingSpeeds =
       Positives(racers.Member("opponentMaxStartingSpeeds"), kOpponentCount);
+  content.firstRaceOpponentMaxStartingSpeeds =
+      Positives(racers.Member("firstRaceOpponentMaxStartingSpeeds"), kOpponentCount);
   content.startupMeter = ReadMeter(root.Member("startupMeter"));
   content.sensor = ReadSensor(root.Member("sensor"));
   content.field = ReadField(root.Member("field"));

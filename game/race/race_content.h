@@ -63,6 +63,8 @@ struct RaceContent {
   RacerTuning racers;
   // One per opponent; each starts at nine tenths of its value.
   std::vector<float> opponentMaxStartingSpeeds;
+  // The same for the player's very first race, which the player starts from the frozen meter.
+  std::vector<float> firstRaceOpponentMaxStartingSpeeds;
   StartupMeterTuning startupMeter;
   SensorTuning sensor;
   FieldLayout field;
@@ -75,7 +77,8 @@ struct RaceContent {
 inline constexpr size_t kOpponentCount = 7;
 
 // Reads and checks race.json whole: every member present, known and of its kind, speeds and sizes
-// above 0, the meter's range in order, seven opponents' speeds and colours, the player's lane
+// above 0, the meter's range in order, seven opponents' speeds (for the first race and after it)
+// and colours, the player's lane
 // inside the field, the rails outside it, and at least one course of two waypoints or more.
 // Throws std::runtime_error naming the file and the entry at the first fault.
 RaceContent LoadRaceContent(const std::filesystem::path& contentFolder);

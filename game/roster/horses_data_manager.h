@@ -46,7 +46,7 @@ class HorsesDataManager : public engine::Component, public Roster {
   // Draws from the world's random source with the progress saved right now.
   HorseGenerator Generator();
 
-  static inline engine::InstanceLookup<HorsesDataManager> _instance;
+  static inline thread_local engine::InstanceLookup<HorsesDataManager> _instance;
 };
 
 }  // namespace furlong::roster

@@ -53,7 +53,7 @@ class AddsCalling : public engine::Component {
   void SetCanShowAppOpen(bool allowed);
   engine::Routine TimeScaleGuard();
 
-  static inline engine::FirstInstance<AddsCalling> _instance;
+  static inline thread_local engine::FirstInstance<AddsCalling> _instance;
   engine::Ref<AppLovinAdsManager> _appLovinAdsManager;
 };
 

@@ -12,16 +12,16 @@ namespace furlong::services {
 class ServiceSettings {
  public:
   // How the simulated ad network fills, delays and fails.
-  static inline engine::sdk::AdNetworkSettings adNetwork;
+  static inline thread_local engine::sdk::AdNetworkSettings adNetwork;
   // Scheme and host of the store's app pages, such as "https://play.google.com".
-  static inline std::string storeHost;
+  static inline thread_local std::string storeHost;
   // Where every in-house unit downloads its cross-promotion descriptor.
-  static inline std::string crossPromoDescriptorUrl;
+  static inline thread_local std::string crossPromoDescriptorUrl;
   // The network's public test unit ids, which the ads test panel switches to.
-  static inline std::string networkTestInterstitialId;
-  static inline std::string networkTestRewardedId;
+  static inline thread_local std::string networkTestInterstitialId;
+  static inline thread_local std::string networkTestRewardedId;
   // Package ids that count as installed: the desktop has no package manager to ask.
-  static inline std::vector<std::string> installedPackages;
+  static inline thread_local std::vector<std::string> installedPackages;
 };
 
 }  // namespace furlong::services

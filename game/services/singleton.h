@@ -23,7 +23,7 @@ class Singleton : public engine::Component {
  private:
   static std::vector<T*> FindAll(const engine::World& world);
 
-  static inline engine::Ref<T> _instance;
+  static inline thread_local engine::Ref<T> _instance;
   static inline std::mutex _lock;
 };
 

@@ -29,7 +29,7 @@ class SoundEffects : public engine::Component {
  private:
   engine::AudioSource* SourceOf(SoundEffect effect);
 
-  static inline engine::FirstInstance<SoundEffects> _instance;
+  static inline thread_local engine::FirstInstance<SoundEffects> _instance;
 };
 
 }  // namespace furlong::sound

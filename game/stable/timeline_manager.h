@@ -39,7 +39,7 @@ class TimelineManager : public engine::Component {
 
   void BindSkipButton();
 
-  static inline engine::FirstInstance<TimelineManager> _instance;
+  static inline thread_local engine::FirstInstance<TimelineManager> _instance;
   engine::Ref<engine::TimelineDirector> _playableDirector;
   bool _isTimelinePlaying = false;
 };

@@ -29,7 +29,7 @@ class Adds : public engine::Component {
  private:
   engine::Routine StartUp();
 
-  static inline engine::FirstInstance<Adds> _instance;
+  static inline thread_local engine::FirstInstance<Adds> _instance;
 };
 
 // The banner kind of the running settings component; None without one.

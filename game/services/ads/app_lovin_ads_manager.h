@@ -71,7 +71,7 @@ class AppLovinAdsManager : public engine::Component {
   engine::Routine ShowInHouseRectangle();
   void OnFullScreenAdDisplayed();
 
-  static inline engine::FirstInstance<AppLovinAdsManager> _instance;
+  static inline thread_local engine::FirstInstance<AppLovinAdsManager> _instance;
   engine::Ref<engine::sdk::AdMediationSdk> _sdk;
   bool _bannerHandlersAttached = false;
   bool _mrecHandlersAttached = false;

@@ -28,7 +28,7 @@ class NativeAdsManager : public engine::Component {
  private:
   engine::Routine ClearFlags();
 
-  static inline engine::FirstInstance<NativeAdsManager> _instance;
+  static inline thread_local engine::FirstInstance<NativeAdsManager> _instance;
   engine::RoutineId _watch = 0;
 };
 

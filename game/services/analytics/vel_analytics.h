@@ -31,7 +31,7 @@ class VelAnalytics : public engine::Component {
   static void OnTokenReceived(std::string_view token);
   static void OnMessageReceived(const engine::sdk::Message& message);
 
-  static inline engine::FirstInstance<VelAnalytics> _instance;
+  static inline thread_local engine::FirstInstance<VelAnalytics> _instance;
   std::optional<engine::sdk::Analytics> _analytics;
 };
 

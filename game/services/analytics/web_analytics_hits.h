@@ -41,7 +41,7 @@ class WebAnalyticsHits : public engine::Component {
  private:
   engine::Routine SwitchToInertProperty();
 
-  static inline std::array<engine::FirstInstance<WebAnalyticsHits>, 2> _instances;
+  static inline thread_local std::array<engine::FirstInstance<WebAnalyticsHits>, 2> _instances;
   const HitRole _role;
   HitValues _values;
 };

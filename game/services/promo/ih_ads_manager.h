@@ -27,7 +27,7 @@ class IH_AdsManager : public engine::Component {
   void Start() override;
 
  private:
-  static inline engine::FirstInstance<IH_AdsManager> _instance;
+  static inline thread_local engine::FirstInstance<IH_AdsManager> _instance;
 };
 
 // The registered unit of that role; null when the registry or the unit is missing.

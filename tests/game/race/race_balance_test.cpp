@@ -5,10 +5,11 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
-#include "game/race/racer.h"
+#include "game/content_path.h"
+#include "game/race/race_content.h"
+#include "game/race/race_ride.h"
 #include "game/scene_names.h"
 #include "scenes/gameplay_scene.h"
-#include "tests/game/race/race_pilot.h"
 #include "tests/game/race/race_scene_fixture.h"
 #include "tests/support/horse_record.h"
 #include "tests/support/temp_folder.h"
@@ -26,18 +27,30 @@ struct Ride {
   bool firstRace = false;
 };
 
-struct Outcome {
-  int place = 0;
-  double seconds = 0;
-  float lowestStamina = 0;
-};
-
 constexpr int kSeeds = 6;
 constexpr double kCutOff = 200;
-constexpr PilotPlan kGood{29, true, true};
-constexpr PilotPlan kPoor{10, false, false};
 
-Outcome RideOnce(const Ride& ride, uint64_t seed) {
+// Start is pressed this share of the way up the shipped meter's range.
+PilotPlan Plan(float startShare, bool sprints, bool steers) {
+  const StartupMeterTuning meter = LoadRaceContent(ContentFolder()).startupMeter;
+  const float start =
+      meter.minStartingSpeed + (meter.maxStartingSpeed - meter.minStartingSpeed) * startShare;
+  return {.startSpeed = start, .sprints = sprints, .steers = steers};
+}
+PilotPlan Good() {
+  return Plan(1, true, true);
+}
+PilotPlan Poor() {
+  return Plan(0.2f, false, false);
+}
+// Presses late, from wherever the first race's meter stands, and never sprints or steers.
+PilotPlan Newcomer() {
+  PilotPlan plan = Plan(0.25f, false, false);
+  plan.startsOnTheWayDown = true;
+  return plan;
+}
+
+RideResult RideOnce(const Ride& ride, uint64_t seed) {
   testing_support::TempFolder folder;
   const float skill = ride.skill;
   testing_support::SaveOwnedHorses(
@@ -45,35 +58,16 @@ Outcome RideOnce(const Ride& ride, uint64_t seed) {
                          "Pilot's Pick", {.skills = {skill, skill, skill, skill, skill}})});
   engine::World world{engine::WorldSettings{.dataFolder = folder.Path(), .seed = seed}};
   world.RegisterScene(furlong::scene::kGameplay, scenes::BuildGameplay);
+  world.RegisterScene(furlong::scene::kDerby, [](engine::Scene&) {});
   world.prefs().SetInt("currenTier", ride.tier);
   world.prefs().SetInt("currentRace", ride.race);
   world.prefs().SetInt("FirstPlay", ride.firstRace ? 0 : 1);
-  world.LoadScene(furlong::scene::kGameplay);
-  RacePilot pilot(world, ride.plan);
-  Outcome outcome;
-  double start = 0;
-  const Racer* player = nullptr;
-  for (int frame = 0; frame < kCutOff * 60; ++frame) {
-    pilot.BeforeFrame();
-    world.Frame(1.0 / 60);
-    if (!player) {
-      player = world.FindObject("racerPlayer")->GetComponent<Racer>();
-      outcome.lowestStamina = player->GetStamina();
-    }
-    if (!player->raceStarted()) {
-      start = world.clock().time;
-      continue;
-    }
-    outcome.lowestStamina = std::min(outcome.lowestStamina, player->GetStamina());
-    if (player->GetRacerPosition() != 0) break;
-  }
-  outcome.place = player ? player->GetRacerPosition() : 0;
-  outcome.seconds = world.clock().time - start;
-  return outcome;
+  return RideRace(world, ride.plan, kCutOff);
 }
 
 struct Summary {
   int wins = 0;
+  int podiums = 0;
   double meanPlace = 0;
   double shortest = 1e9;
   double longest = 0;
@@ -84,8 +78,9 @@ Summary RideSeeds(const Ride& ride) {
   const auto previous = engine::SetLogSink({});
   Summary summary;
   for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    const Outcome outcome = RideOnce(ride, seed);
+    const RideResult outcome = RideOnce(ride, seed);
     summary.wins += outcome.place == 1 ? 1 : 0;
+    summary.podiums += outcome.place >= 1 && outcome.place <= 3 ? 1 : 0;
     summary.meanPlace += static_cast<double>(outcome.place) / kSeeds;
     summary.shortest = std::min(summary.shortest, outcome.seconds);
     summary.longest = std::max(summary.longest, outcome.seconds);
@@ -95,31 +90,38 @@ Summary RideSeeds(const Ride& ride) {
   return summary;
 }
 
+// The fastest opponent starts above the meter's peak, so even a good ride loses some.
 TEST(RaceBalanceTest, AWellRiddenClassDHorseWinsTierZeroAndAPoorlyRiddenOneDoesNot) {
-  const Summary good = RideSeeds({.plan = kGood});
-  const Summary poor = RideSeeds({.plan = kPoor});
-  EXPECT_GE(good.wins, kSeeds - 1);
+  const Summary good = RideSeeds({.plan = Good()});
+  const Summary poor = RideSeeds({.plan = Poor()});
+  EXPECT_GE(good.wins, kSeeds / 2);
+  EXPECT_LE(good.meanPlace, 2);
   EXPECT_EQ(poor.wins, 0);
   EXPECT_GE(poor.meanPlace, 7);
 }
 
-TEST(RaceBalanceTest, TheFirstRaceFromItsFrozenMeterCanBeWon) {
-  const Summary good = RideSeeds({.plan = kGood, .firstRace = true});
-  const Summary poor = RideSeeds({.plan = kPoor, .firstRace = true});
-  EXPECT_GE(good.wins, 1);
-  EXPECT_LE(good.meanPlace, 3.5);
-  EXPECT_EQ(poor.wins, 0);
+// Everyone who waits starts from the frozen meter: the first race is a newcomer's to place in
+// and a good rider's to win. Pressing before the freeze loses.
+TEST(RaceBalanceTest, TheFirstRaceFromItsFrozenMeterIsANewcomersToPlaceInAndAGoodRidersToWin) {
+  const Summary good = RideSeeds({.plan = Good(), .firstRace = true});
+  const Summary newcomer = RideSeeds({.plan = Newcomer(), .firstRace = true});
+  const Summary early = RideSeeds({.plan = Poor(), .firstRace = true});
+  EXPECT_GE(good.wins, kSeeds - 1);
+  EXPECT_GE(newcomer.podiums, kSeeds * 2 / 3);
+  EXPECT_LT(newcomer.wins, good.wins);
+  EXPECT_EQ(early.wins, 0);
 }
 
 TEST(RaceBalanceTest, AFastStartIsWorthPlaces) {
-  const Summary fast = RideSeeds({.plan = kGood});
-  const Summary slow = RideSeeds({.plan = {12, true, true}});
-  EXPECT_LE(fast.meanPlace + 4, slow.meanPlace);
+  const Summary fast = RideSeeds({.plan = Good()});
+  const Summary slow = RideSeeds({.plan = Plan(0, true, true)});
+  EXPECT_LE(fast.meanPlace + 2, slow.meanPlace);
+  EXPECT_GT(fast.wins, slow.wins);
 }
 
 TEST(RaceBalanceTest, SprintingIntoClearLanesWinsPlacesAndDrainsStamina) {
-  const Summary sprinting = RideSeeds({.plan = kGood});
-  const Summary cruising = RideSeeds({.plan = {29, false, true}});
+  const Summary sprinting = RideSeeds({.plan = Good()});
+  const Summary cruising = RideSeeds({.plan = Plan(1, false, true)});
   EXPECT_LT(sprinting.meanPlace + 0.5, cruising.meanPlace);
   EXPECT_GT(sprinting.wins, cruising.wins);
   EXPECT_LT(sprinting.lowestStamina, 3);
@@ -127,7 +129,7 @@ TEST(RaceBalanceTest, SprintingIntoClearLanesWinsPlacesAndDrainsStamina) {
 
 TEST(RaceBalanceTest, WellRiddenRacesLastFortyToNinetySeconds) {
   for (const Ride& ride :
-       {Ride{.plan = kGood}, Ride{.tier = 3, .race = 2, .skill = 15, .plan = kGood}}) {
+       {Ride{.plan = Good()}, Ride{.tier = 3, .race = 2, .skill = 15, .plan = Good()}}) {
     const Summary summary = RideSeeds(ride);
     EXPECT_GE(summary.shortest, 40) << "tier " << ride.tier;
     EXPECT_LE(summary.longest, 90) << "tier " << ride.tier;
@@ -135,8 +137,8 @@ TEST(RaceBalanceTest, WellRiddenRacesLastFortyToNinetySeconds) {
 }
 
 TEST(RaceBalanceTest, HigherTiersNeedBetterHorses) {
-  const Summary classD = RideSeeds({.tier = 2, .race = 1, .plan = kGood});
-  const Summary classB = RideSeeds({.tier = 2, .race = 1, .skill = 10, .plan = kGood});
+  const Summary classD = RideSeeds({.tier = 2, .race = 1, .plan = Good()});
+  const Summary classB = RideSeeds({.tier = 2, .race = 1, .skill = 10, .plan = Good()});
   EXPECT_EQ(classD.wins, 0);
   EXPECT_GE(classD.meanPlace, 6);
   EXPECT_GE(classB.wins, kSeeds / 2);

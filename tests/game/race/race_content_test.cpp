@@ -21,6 +21,7 @@ namespace {
 TEST(RaceContentTest, TheShippedFileHoldsSevenOpponentsAndACourseForEveryRaceIndex) {
   const RaceContent content = LoadRaceContent(ContentFolder());
   EXPECT_EQ(content.opponentMaxStartingSpeeds.size(), kOpponentCount);
+  EXPECT_EQ(content.firstRaceOpponentMaxStartingSpeeds.size(), kOpponentCount);
   EXPECT_EQ(content.opponentJockeyColors.size(), kOpponentCount);
   EXPECT_EQ(content.courses.size(), 3u);
   EXPECT_LT(content.startupMeter.minStartingSpeed, 20);
@@ -59,6 +60,9 @@ TEST_F(BrokenRaceContentTest, NamesTheFaultyEntry) {
        "racers.staminaRecoveryRate: must be a number above 0"},
       {"six opponents", [](auto& j) { j["racers"]["opponentMaxStartingSpeeds"].erase(0); },
        "racers.opponentMaxStartingSpeeds: must be a list of exactly 7 entries"},
+      {"no first-race starts",
+       [](auto& j) { j["racers"].erase("firstRaceOpponentMaxStartingSpeeds"); },
+       "racers.firstRaceOpponentMaxStartingSpeeds: missing member"},
       {"a meter upside down", [](auto& j) { j["startupMeter"]["minStartingSpeed"] = 99; },
        "startupMeter: must have minStartingSpeed below maxStartingSpeed"},
       {"a lane outside the field", [](auto& j) { j["field"]["playerLane"] = 8; },

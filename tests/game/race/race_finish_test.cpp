@@ -6,11 +6,13 @@
 #include "engine/log.h"
 #include "engine/path.h"
 #include "engine/world.h"
+#include "game/content_path.h"
 #include "game/race/finish_camera.h"
 #include "game/race/position_strip.h"
+#include "game/race/race_content.h"
+#include "game/race/race_pilot.h"
 #include "game/scene_names.h"
 #include "game/sound/sound_effects.h"
-#include "tests/game/race/race_pilot.h"
 #include "tests/game/race/race_scene_fixture.h"
 #include "tests/support/horse_record.h"
 #include "tests/support/temp_folder.h"
@@ -30,7 +32,9 @@ double LeaderboardWait(uint64_t seed) {
   world.RegisterScene(furlong::scene::kGameplay, scenes::BuildGameplay);
   world.prefs().SetInt("FirstPlay", 1);
   world.LoadScene(furlong::scene::kGameplay);
-  RacePilot pilot(world, {29, true, true});
+  // Away at the meter's peak, sprinting and steering.
+  const float peak = LoadRaceContent(ContentFolder()).startupMeter.maxStartingSpeed;
+  RacePilot pilot(world, {peak, true, true});
   double crossedAt = -1;
   for (int frame = 0; frame < 200 * 60; ++frame) {
     pilot.BeforeFrame();

@@ -10,6 +10,7 @@
 #include "game/content_path.h"
 #include "game/frontend/bgm_controller.h"
 #include "game/frontend/jockey_colors.h"
+#include "game/race/race_content.h"
 #include "tests/game/race/race_scene_fixture.h"
 
 namespace furlong::race {
@@ -137,6 +138,20 @@ TEST_F(RaceFlowTest, TheFirstRaceStandsStillAtTwentyOnTheMeterUntilStartIsPresse
   for (size_t i = 0; i < 7; ++i) {
     EXPECT_TRUE(Opponent(i).raceStarted());
     EXPECT_NEAR(Opponent(i).GetSpeed(), Opponent(i).maxStartingSpeed * 0.9f, 0.1f);
+  }
+}
+
+// The player's first race and every later one each take their own opponents' starts.
+TEST_F(RaceFlowTest, OpponentsStartFromTheirFirstRaceSpeedsOnlyInTheFirstRace) {
+  const RaceContent content = LoadRaceContent(ContentFolder());
+  for (const bool firstRace : {true, false}) {
+    world.prefs().SetInt("FirstPlay", firstRace ? 0 : 1);
+    Choose(0, 0);
+    Visit();
+    const std::vector<float>& expected =
+        firstRace ? content.firstRaceOpponentMaxStartingSpeeds : content.opponentMaxStartingSpeeds;
+    for (size_t i = 0; i < kOpponentCount; ++i)
+      EXPECT_FLOAT_EQ(Opponent(i).maxStartingSpeed, expected[i]) << firstRace << ' ' << i;
   }
 }
 

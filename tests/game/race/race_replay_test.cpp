@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "game/content_path.h"
 #include "tests/game/race/seeded_race.h"
 #include "tests/support/temp_folder.h"
 
@@ -72,8 +74,27 @@ uint64_t SavedBytesHash(const std::filesystem::path& folder) {
   return hash;
 }
 
+// The recordings were made on the race content as it stood before the race was tuned. The
+// copy of it in replay_content keeps them what they check, the speed-ups, whatever the shipped
+// tuning becomes.
+class FrozenRaceContent {
+ public:
+  FrozenRaceContent() : _shipped(ContentFolder()) {
+    const auto frozen = std::filesystem::canonical(_shipped).parent_path() / "tests" / "game" /
+                        "race" / "replay_content";
+    setenv("FURLONG_CONTENT_DIR", frozen.c_str(), 1);
+  }
+  ~FrozenRaceContent() { setenv("FURLONG_CONTENT_DIR", _shipped.c_str(), 1); }
+  FrozenRaceContent(const FrozenRaceContent&) = delete;
+  FrozenRaceContent& operator=(const FrozenRaceContent&) = delete;
+
+ private:
+  std::filesystem::path _shipped;
+};
+
 TEST(RaceReplayTest, SeededRacesEndAsRecorded) {
   const engine::LogCapture quiet;
+  const FrozenRaceContent frozen;
   for (const Recorded& recorded : kRecorded) {
     SCOPED_TRACE("seed " + std::to_string(recorded.seed));
     const testing_support::TempFolder folder;

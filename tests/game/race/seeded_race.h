@@ -11,7 +11,7 @@
 #include "game/roster/roster.h"
 #include "game/scene_names.h"
 #include "scenes/gameplay_scene.h"
-#include "tests/game/race/race_pilot.h"
+#include "game/race/race_pilot.h"
 
 namespace furlong::race {
 
