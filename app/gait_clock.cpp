@@ -10,6 +10,9 @@ namespace {
 // Faster than any horse: a jump from one place to another, as a scene sets its horses out.
 constexpr float kTeleportMetresPerSecond = 40;
 constexpr float kSpeedSmoothing = 6;  // per second
+// A standing horse's small moves step this often, so that a screen on which nothing else
+// moves presents new frames at this low rate only.
+constexpr double kStandingStepsPerSecond = 8;
 
 float Wrap(float phase) {
   return phase - std::floor(phase);
@@ -39,7 +42,9 @@ HorsePose GaitClock::Advance(const engine::GameObject& horse, engine::Vec3 posit
   }
   const Gait gait = GaitForSpeed(track.speed);
   track.phase = Wrap(track.phase + std::max(0.0f, elapsed) * StrideFrequency(gait, track.speed));
-  return {gait, track.phase, static_cast<float>(time) + track.clockOffset};
+  const double standing =
+      std::floor((time + track.clockOffset) * kStandingStepsPerSecond) / kStandingStepsPerSecond;
+  return {gait, track.phase, static_cast<float>(standing)};
 }
 
 void GaitClock::ForgetBefore(double time) {

@@ -10,7 +10,8 @@ namespace app {
 
 // Keeps each drawn horse's stride going: its speed comes from how far it moved over the game
 // time since it was last seen, its gait from that speed, and its stride advances with the
-// gait's frequency, so legs never jump when the speed changes.
+// gait's frequency, so legs never jump when the speed changes. A standing horse's small moves
+// step eight times a second.
 class GaitClock {
  public:
   // The horse's pose at that game time. metresPerUnit turns its world movement into metres.

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/horse_record.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -74,13 +75,22 @@ void Measure(benchmark::State& state, std::vector<std::string> arguments) {
   }
 }
 
+// Arg 1: a player with a horse, which the menu shows standing and moving a little.
 void BM_IdleMainMenu(benchmark::State& state) {
   const testing_support::TempFolder folder;
+  if (state.range(0) == 1)
+    testing_support::SaveOwnedHorses(folder.Path(), {testing_support::HorseRecord("Idle Star")});
   const char* chosen = std::getenv("FURLONG_PROGRAM");
   Measure(state, {chosen ? chosen : FURLONG_PROGRAM, "--scene", "MainMenu", "--data-dir",
                   folder.Path().string(), "--seed", "1"});
 }
-BENCHMARK(BM_IdleMainMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleMainMenu)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("horse")
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 void BM_IdleFloor(benchmark::State& state) {
   Measure(state, {IDLE_FLOOR_PROGRAM});

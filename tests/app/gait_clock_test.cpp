@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/engine/world_fixture.h"
 
 namespace {
@@ -43,6 +45,16 @@ TEST_F(GaitClockTest, TheStrideAdvancesWithGameTimeOnly) {
   // A paused game: no time passes, so the legs hold still.
   EXPECT_EQ(clock.Advance(horse, {0, 0, z}, time, 1).phase, phase);
   EXPECT_NE(clock.Advance(horse, {0, 0, z + 0.3f}, time + kStep, 1).phase, phase);
+}
+
+TEST_F(GaitClockTest, AStandingHorseMovesInSteps) {
+  app::GaitClock clock;
+  const engine::GameObject& horse = world.CreateObject("horse");
+  std::set<float> clocks;
+  for (int i = 0; i < 60; ++i) clocks.insert(clock.Advance(horse, {}, i * kStep, 1).seconds);
+  // A second of frames shows eight poses, not sixty.
+  EXPECT_GE(clocks.size(), 8u);
+  EXPECT_LE(clocks.size(), 9u);
 }
 
 TEST_F(GaitClockTest, AJumpAcrossTheSceneIsNoGallop) {
