@@ -1,5 +1,7 @@
 #include "engine/math.h"
 
+#include <utility>
+
 namespace engine {
 
 Vec3 EulerDegrees(Quat q) {
@@ -88,6 +90,110 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
   return target + (change + temp) * decay;
 }
 
+Mat4 Mat4::Translation(Vec3 offset) {
+  Mat4 t;
+  t.at(0, 3) = offset.x;
+  t.at(1, 3) = offset.y;
+  t.at(2, 3) = offset.z;
+  return t;
+}
+
+Mat4 Mat4::Scaling(Vec3 scale) {
+  Mat4 s;
+  s.at(0, 0) = scale.x;
+  s.at(1, 1) = scale.y;
+  s.at(2, 2) = scale.z;
+  return s;
+}
+
+Mat4 Mat4::Rotation(Quat rotation) {
+  Mat4 r;
+  const Vec3 columns[3] = {rotation.Rotate({1, 0, 0}), rotation.Rotate({0, 1, 0}),
+                           rotation.Rotate({0, 0, 1})};
+  for (int c = 0; c < 3; ++c) {
+    r.at(0, c) = columns[c].x;
+    r.at(1, c) = columns[c].y;
+    r.at(2, c) = columns[c].z;
+  }
+  return r;
+}
+
+Mat4 Mat4::Transform(Vec3 position, Quat rotation, Vec3 scale) {
+  return Translation(position) * Rotation(rotation) * Scaling(scale);
+}
+
+Mat4 Mat4::ViewFrom(Vec3 position, Quat rotation) {
+  return Rotation(engine::Inverse(rotation)) * Translation(position * -1.0f);
+}
+
+Mat4 Mat4::Perspective(float verticalFovDegrees, float aspect, float nearClip, float farClip) {
+  const float focal = 1 / std::tan(verticalFovDegrees * kDegToRad / 2);
+  Mat4 p;
+  p.m.fill(0);
+  p.at(0, 0) = focal / aspect;
+  p.at(1, 1) = focal;
+  p.at(2, 2) = (farClip + nearClip) / (farClip - nearClip);
+  p.at(2, 3) = -2 * farClip * nearClip / (farClip - nearClip);
+  p.at(3, 2) = 1;
+  return p;
+}
+
+Vec3 Mat4::TransformDirection(Vec3 d) const {
+  return {at(0, 0) * d.x + at(0, 1) * d.y + at(0, 2) * d.z,
+          at(1, 0) * d.x + at(1, 1) * d.y + at(1, 2) * d.z,
+          at(2, 0) * d.x + at(2, 1) * d.y + at(2, 2) * d.z};
+}
+
+float Mat4::LargestScale() const {
+  return std::max({TransformDirection({1, 0, 0}).Length(), TransformDirection({0, 1, 0}).Length(),
+                   TransformDirection({0, 0, 1}).Length()});
+}
+
+std::array<float, 9> Mat4::NormalMatrix() const {
+  // The cofactors of the upper 3x3 are its inverse transpose times its determinant; the
+  // shader normalises, so only the determinant's sign matters.
+  std::array<float, 9> c{};
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column) {
+      const int r1 = (row + 1) % 3, r2 = (row + 2) % 3;
+      const int c1 = (column + 1) % 3, c2 = (column + 2) % 3;
+      c[static_cast<size_t>(column * 3 + row)] = at(r1, c1) * at(r2, c2) - at(r1, c2) * at(r2, c1);
+    }
+  const float determinant = at(0, 0) * c[0] + at(0, 1) * c[3] + at(0, 2) * c[6];
+  if (determinant < 0)
+    for (float& v : c) v = -v;
+  return c;
+}
+
+Mat4 Mat4::Inverse() const {
+  // Gauss-Jordan elimination with partial pivoting on [M | I].
+  std::array<std::array<double, 8>, 4> rows{};
+  for (size_t r = 0; r < 4; ++r)
+    for (size_t c = 0; c < 4; ++c) {
+      rows[r][c] = at(static_cast<int>(r), static_cast<int>(c));
+      rows[r][c + 4] = r == c ? 1 : 0;
+    }
+  for (size_t col = 0; col < 4; ++col) {
+    size_t pivot = col;
+    for (size_t r = col + 1; r < 4; ++r)
+      if (std::abs(rows[r][col]) > std::abs(rows[pivot][col])) pivot = r;
+    std::swap(rows[col], rows[pivot]);
+    const double lead = rows[col][col];
+    if (lead == 0) return {};
+    for (double& v : rows[col]) v /= lead;
+    for (size_t r = 0; r < 4; ++r) {
+      if (r == col) continue;
+      const double factor = rows[r][col];
+      for (size_t c = 0; c < 8; ++c) rows[r][c] -= factor * rows[col][c];
+    }
+  }
+  Mat4 inverse;
+  for (size_t r = 0; r < 4; ++r)
+    for (size_t c = 0; c < 4; ++c)
+      inverse.at(static_cast<int>(r), static_cast<int>(c)) = static_cast<float>(rows[r][c + 4]);
+  return inverse;
+}
+
 Vec3 Mat4::TransformPoint(Vec3 p) const {
   return {at(0, 0) * p.x + at(0, 1) * p.y + at(0, 2) * p.z + at(0, 3),
           at(1, 0) * p.x + at(1, 1) * p.y + at(1, 2) * p.z + at(1, 3),
@@ -103,38 +209,6 @@ Mat4 operator*(const Mat4& a, const Mat4& b) {
       out.at(row, column) = sum;
     }
   return out;
-}
-
-Mat4 ViewMatrix(Vec3 position, Quat rotation) {
-  // The eye looks down +Z; the view space looks down -Z, so X and Z flip.
-  const Quat toView = Inverse(rotation);
-  const Vec3 axes[3] = {toView.Rotate({1, 0, 0}), toView.Rotate({0, 1, 0}),
-                        toView.Rotate({0, 0, 1})};
-  const float flip[3] = {-1, 1, -1};
-  Mat4 view;
-  for (int column = 0; column < 3; ++column) {
-    const Vec3 a = axes[column];
-    view.at(0, column) = a.x * flip[0];
-    view.at(1, column) = a.y * flip[1];
-    view.at(2, column) = a.z * flip[2];
-  }
-  const Vec3 moved = toView.Rotate(position * -1.0f);
-  view.at(0, 3) = moved.x * flip[0];
-  view.at(1, 3) = moved.y * flip[1];
-  view.at(2, 3) = moved.z * flip[2];
-  return view;
-}
-
-Mat4 PerspectiveMatrix(float verticalFovDegrees, float aspect, float nearClip, float farClip) {
-  const float f = 1 / std::tan(verticalFovDegrees * kDegToRad / 2);
-  Mat4 projection;
-  projection.m.fill(0);
-  projection.at(0, 0) = f / aspect;
-  projection.at(1, 1) = f;
-  projection.at(2, 2) = (farClip + nearClip) / (nearClip - farClip);
-  projection.at(2, 3) = 2 * farClip * nearClip / (nearClip - farClip);
-  projection.at(3, 2) = -1;
-  return projection;
 }
 
 }  // namespace engine

@@ -132,12 +132,27 @@ struct Mat4 {
   std::array<float, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
   float& at(int row, int column) { return m[static_cast<size_t>(column * 4 + row)]; }
   float at(int row, int column) const { return m[static_cast<size_t>(column * 4 + row)]; }
+
+  static Mat4 Translation(Vec3 offset);
+  static Mat4 Scaling(Vec3 scale);
+  static Mat4 Rotation(Quat rotation);
+  // Scale, then rotation, then translation, as a scene object's transform applies them.
+  static Mat4 Transform(Vec3 position, Quat rotation, Vec3 scale);
+  // World to view space for an eye at `position` turned by `rotation`: the view looks down +Z
+  // as the eye does, with +X to its right and +Y up.
+  static Mat4 ViewFrom(Vec3 position, Quat rotation);
+  // View space (looking down +Z) to clip space; depth runs from -1 at near to 1 at far.
+  static Mat4 Perspective(float verticalFovDegrees, float aspect, float nearClip, float farClip);
+
   Vec3 TransformPoint(Vec3 p) const;
+  Vec3 TransformDirection(Vec3 d) const;
+  // The length the transform gives a unit vector along its largest axis.
+  float LargestScale() const;
+  // Turns normals as the transform turns surfaces (column-major 3x3, not of unit length).
+  std::array<float, 9> NormalMatrix() const;
+  // The inverse of a transform that has one.
+  Mat4 Inverse() const;
   friend Mat4 operator*(const Mat4& a, const Mat4& b);
 };
-// The view matrix of an eye at `position` turned by `rotation`, looking down its +Z.
-Mat4 ViewMatrix(Vec3 position, Quat rotation);
-// A right-handed perspective projection for a view matrix from ViewMatrix.
-Mat4 PerspectiveMatrix(float verticalFovDegrees, float aspect, float nearClip, float farClip);
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/render.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/world.h"
 
 namespace engine {
@@ -42,6 +45,15 @@ std::vector<std::shared_ptr<Material>>& Renderer::materials() {
 bool Camera::Sees(const GameObject& object) const {
   if (object.layer < 0 || object.layer > 31 || !(cullingMask & (1u << object.layer))) return false;
   return (object.WorldPosition() - gameObject().WorldPosition()).Length() <= viewDistance;
+}
+
+float Camera::DrawDistance() const {
+  return std::min(viewDistance, farClipPlane);
+}
+
+float FieldOfViewShowing(float pixelsPerUnit, float distance) {
+  const float halfHeight = kCanvasSize.y / 2 / (pixelsPerUnit * distance);
+  return 2 * std::atan(halfHeight) * kRadToDeg;
 }
 
 Camera* ActiveCamera(const World& world) {

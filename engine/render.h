@@ -16,7 +16,7 @@ namespace engine {
 inline constexpr std::string_view kMainTexSlot = "_MainTex";
 inline constexpr std::string_view kMatCapMaskSlot = "_MatCapMask";
 
-// Meshes the window draws as a 2D horse figure: the body, and the tail and the jockey beside
+// Meshes the window draws as one jointed horse: the body, and the tail and the jockey beside
 // it. The jockey's silks are its material's main colour.
 inline constexpr std::string_view kHorseBodyMesh = "horse_body";
 inline constexpr std::string_view kHorseTailMesh = "horse_tail";
@@ -75,20 +75,28 @@ class Renderer : public Component {
   bool _ownsMaterials = false;
 };
 
-// A view of the world. Only the active camera's view is drawn; it sees the renderers on its
-// layers that are within its view distance.
+// A perspective view of the world, looking along its object's +Z with +Y up. Only the active
+// camera's view is drawn; it sees the renderers on its layers between its clip planes, inside
+// its field of view.
 class Camera : public Component {
  public:
   uint32_t cullingMask = 0xFFFFFFFFu;
+  // Nothing farther than this is drawn.
   float viewDistance = 10;
-  float pixelsPerUnit = 120;
-  // Vertical field of view in degrees and the depth range drawn, for a perspective view.
+  // Vertical field of view in degrees across the canvas height, and the nearest and farthest
+  // depths drawn; the far one stops at the view distance.
   float fieldOfView = 60;
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000;
 
   bool Sees(const GameObject& object) const;
+  // The farthest depth drawn: the nearer of the far clip plane and the view distance.
+  float DrawDistance() const;
 };
+
+// The field of view with which a plane that far ahead of the camera shows that many canvas
+// pixels per world unit, so a scene laid out in canvas pixels can place its objects there.
+float FieldOfViewShowing(float pixelsPerUnit, float distance);
 
 // The camera whose object is active, searched in load order.
 Camera* ActiveCamera(const class World& world);

@@ -8,6 +8,7 @@
 #include "engine/render.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "scenes/side_view.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -109,6 +110,7 @@ void BuildHorse(Scene& scene, ControlsDemoController& demo) {
 
   const auto material = MakeMaterial("Horse", kCoats[0].texture);
   auto& horse = scene.CreateObject("horse");
+  horse.localRotation = SideViewFacing(false);
   auto& body = scene.CreateObject("horseBody", &horse).AddComponent<engine::Renderer>();
   body.mesh = engine::kHorseBodyMesh;
   body.sharedMaterials = {material};

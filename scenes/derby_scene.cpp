@@ -1,6 +1,7 @@
 #include "scenes/derby_scene.h"
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "game/roster/roster_setup.h"
 #include "game/scene_names.h"
 #include "scenes/meadow_backdrop.h"
+#include "scenes/side_view.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -187,6 +189,7 @@ constexpr float kStandHeight = kStandBottom - kStandTop;
 constexpr float kHorseGround = kStandBottom - 52;
 constexpr float kHorseScale = 1.15f;
 constexpr float kCameraPixelsPerUnit = 120;
+constexpr float kCameraDistance = 6;
 // The figure reaches further forward than back; this centres it in the window.
 constexpr float kHorseFigureOffset = 0.22f;
 
@@ -281,8 +284,9 @@ void BuildEnvironment(Scene& scene, DerbySelection& screen,
   constexpr float kGroundX =
       kStandCentreX - kHorseFigureOffset * kHorseScale * kCameraPixelsPerUnit;
   camera.localPosition = {-kGroundX / kCameraPixelsPerUnit, kHorseGround / kCameraPixelsPerUnit,
-                          -6};
-  camera.AddComponent<engine::Camera>().pixelsPerUnit = kCameraPixelsPerUnit;
+                          -kCameraDistance};
+  camera.AddComponent<engine::Camera>().fieldOfView =
+      engine::FieldOfViewShowing(kCameraPixelsPerUnit, kCameraDistance);
 
   auto coat = std::make_shared<engine::Material>();
   coat->name = "horseCoat";
@@ -290,6 +294,8 @@ void BuildEnvironment(Scene& scene, DerbySelection& screen,
   coat->SetTexture(engine::kMatCapMaskSlot, manager.horseColours.horseTexture.front());
   auto& model = furlong::roster::BuildHorseModel(scene, "horseMaterial", &env, coat);
   model.gameObject().localScale = {kHorseScale, kHorseScale, kHorseScale};
+  model.gameObject().localRotation =
+      scenes::SideViewFacing(false, std::atan2(kGroundX, kCameraPixelsPerUnit * kCameraDistance));
   furlong::frontend::AddJockey(
       scene, model.gameObject(),
       furlong::frontend::Palette(furlong::frontend::LoadJockeyColors(furlong::ContentFolder())),

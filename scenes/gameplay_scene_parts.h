@@ -22,6 +22,10 @@ inline constexpr int kSensorLayer = 9;
 inline constexpr int kRailLayer = 10;
 inline constexpr const char* kOpponentTag = "Opponent";
 
+// A camera of the race on the object: the race's field of view, and a near plane a fifth of a
+// metre away, as the course is laid out in units of 50 metres.
+engine::Camera& AddRaceCamera(engine::GameObject& object);
+
 // One scenery object and track path per course. Every course must hold the longest race run
 // on it, and the run-out beyond.
 void BuildCourses(engine::Scene& scene, RaceManager& race, const RaceContent& content);

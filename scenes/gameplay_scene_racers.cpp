@@ -101,7 +101,7 @@ void AddFollowCameras(Scene& scene, GameObject& racerObject, Racer& racer, RaceM
     auto& camera = scene.CreateObject(spot.name, &cameras);
     camera.localPosition = spot.position;
     camera.localRotation = Facing(spot.yaw, spot.pitch);
-    camera.AddComponent<engine::Camera>();
+    AddRaceCamera(camera);
     // The introduction shows the start; the racer takes over its cameras once it runs.
     camera.SetActive(false);
     racer.*spot.field = &camera;
@@ -163,6 +163,8 @@ BuiltRacer BuildRacer(Scene& scene, const RacerSpec& plan, const RaceContent& co
   racer.racerDetector = &sensor;
 
   auto& model = furlong::roster::BuildHorseModel(scene, plan.modelName, &object, coat);
+  // The model is built in metres.
+  model.gameObject().localScale = Vec3{1, 1, 1} * (1 / engine::kMetresPerPathUnit);
   racer.horseAnimator = &model.gameObject().AddComponent<engine::Animator>();
   // Beside the body, where the window looks for a horse's rider.
   auto& silks =

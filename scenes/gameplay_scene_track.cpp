@@ -28,6 +28,7 @@ constexpr Color kGoings[] = {ui::theme::kTurfGoing, ui::theme::kDirtGoing};
 constexpr float kFinishLineDepth = 0.02f;
 constexpr float kFinishLineHeight = 0.1f;
 constexpr float kIntroPitch = 14;
+constexpr float kRaceFieldOfView = 50;
 
 float Degrees(float degrees) {
   return degrees * std::numbers::pi_v<float> / 180;
@@ -44,7 +45,7 @@ engine::GameObject& CameraObject(Scene& scene, const std::string& name, engine::
   auto& object = scene.CreateObject(name, parent);
   object.localPosition = position;
   object.localRotation = rotation;
-  object.AddComponent<engine::Camera>();
+  AddRaceCamera(object);
   return object;
 }
 
@@ -76,6 +77,13 @@ constexpr CameraSpot kFinishCameraSpots[] = {
 };
 
 }  // namespace
+
+engine::Camera& AddRaceCamera(engine::GameObject& object) {
+  auto& camera = object.AddComponent<engine::Camera>();
+  camera.fieldOfView = kRaceFieldOfView;
+  camera.nearClipPlane = 0.2f / engine::kMetresPerPathUnit;
+  return camera;
+}
 
 void BuildCourses(Scene& scene, RaceManager& race, const RaceContent& content) {
   for (size_t i = 0; i < content.courses.size(); ++i) {

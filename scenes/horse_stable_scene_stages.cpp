@@ -6,6 +6,7 @@
 #include "game/roster/horse_model.h"
 #include "scenes/horse_stable_scene_parts.h"
 #include "scenes/horse_stable_scene_widgets.h"
+#include "scenes/side_view.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes::stable_parts {
@@ -37,7 +38,6 @@ constexpr float kFoalScale = 0.5f;
 constexpr float kFoalNearer = 0.5f;
 // Beside its parents, whom the breeding cut-scene's camera already shows smaller.
 constexpr float kCutsceneFoalScale = 0.6f;
-constexpr float kQuarterTurn = 1.5707963f;
 // A cut-scene's second and third horses stand on its stage with the first one, under an object
 // that its cut-scene takes over, so that they show only while that cut-scene plays.
 constexpr const char* kBreedCutsceneCast = "horseBreedCutsceneCast";
@@ -61,7 +61,7 @@ GameObject& StageRoot(Scene& scene, const std::string& name, float x) {
 GameObject& StageCamera(Scene& scene, GameObject* parent, const std::string& name) {
   auto& object = scene.CreateObject(name, parent);
   auto& camera = object.AddComponent<engine::Camera>();
-  camera.pixelsPerUnit = kPixelsPerUnit;
+  camera.fieldOfView = engine::FieldOfViewShowing(kPixelsPerUnit, kCameraDistance);
   camera.viewDistance = kCameraViewDistance;
   object.SetActive(false);
   return object;
@@ -72,6 +72,7 @@ furlong::roster::HorseMaterialChanges& StageHorse(Scene& scene, GameObject& stag
                                                   const std::shared_ptr<engine::Material>& coat) {
   auto& model = furlong::roster::BuildHorseModel(scene, name, &stage, coat);
   model.gameObject().localPosition = kHorseOnStage;
+  model.gameObject().localRotation = SideViewFacing(false);
   return model;
 }
 
@@ -90,7 +91,7 @@ furlong::roster::HorseMaterialChanges& PenHorse(Scene& scene, GameObject& stage,
   GameObject& object = model.gameObject();
   object.localPosition = standing.ground;
   object.localScale = {standing.scale, standing.scale, standing.scale};
-  if (standing.facingLeft) object.localRotation = engine::Quat::AxisAngle({0, 1, 0}, -kQuarterTurn);
+  object.localRotation = SideViewFacing(standing.facingLeft);
   return model;
 }
 
@@ -205,7 +206,7 @@ void CutsceneCamera(Scene& scene, const std::string& name, float zoom) {
   auto& camera = scene.CreateObject(name);
   camera.localPosition = {StageX(Stage::Cutscene), 0, -kCameraDistance};
   auto& lens = camera.AddComponent<engine::Camera>();
-  lens.pixelsPerUnit = kPixelsPerUnit * zoom;
+  lens.fieldOfView = engine::FieldOfViewShowing(kPixelsPerUnit * zoom, kCameraDistance);
   lens.viewDistance = kCameraViewDistance;
 }
 
@@ -230,10 +231,11 @@ engine::Vec3 StageHorsePosition() {
   return kHorseOnStage;
 }
 
+// Nearer the camera the same canvas point lies closer to the middle of the view.
 engine::Vec3 GroundOnStage(float canvasX, float canvasY, float nearer, float zoom) {
-  const float pixelsPerUnit = kPixelsPerUnit * zoom;
-  return {(canvasX - 640) / pixelsPerUnit, (360 - canvasY) / pixelsPerUnit,
-          kCameraDistance - nearer};
+  const float depth = kCameraDistance - nearer;
+  const float unitsPerPixel = depth / (kCameraDistance * kPixelsPerUnit * zoom);
+  return {(canvasX - 640) * unitsPerPixel, (360 - canvasY) * unitsPerPixel, depth};
 }
 
 const char* BreedCutsceneCast() {

@@ -109,21 +109,36 @@ inline constexpr Color kSlowZone{0.86f, 0.3f, 0.24f, 1};
 inline constexpr Color kFairZone{0.96f, 0.78f, 0.22f, 1};
 inline constexpr Color kFastZone{0.32f, 0.8f, 0.36f, 1};
 inline constexpr Color kSpeedTrail{1, 1, 1, 0.7f};
-inline constexpr Color kSkyTop{0.36f, 0.6f, 0.9f, 1};
-inline constexpr Color kSkyLow{0.78f, 0.88f, 0.97f, 1};
-inline constexpr Color kNearHills{0.38f, 0.58f, 0.33f, 1};
-inline constexpr Color kTurf{0.31f, 0.55f, 0.26f, 1};
 inline constexpr Color kVerge{0.27f, 0.5f, 0.24f, 1};
 inline constexpr Color kPoleRed{0.85f, 0.16f, 0.14f, 1};
 inline constexpr Color kChequerDark{0.08f, 0.08f, 0.08f, 1};
 inline constexpr Color kChequerLight{0.98f, 0.98f, 0.98f, 1};
 inline constexpr Color kMarker{1.0f, 0.84f, 0.18f, 1};
-inline constexpr Color kMarkerEdge{0.25f, 0.15f, 0.02f, 1};
 inline constexpr Color kTrail{1, 1, 1, 0.55f};
-inline constexpr Color kShadow{0, 0, 0, 0.18f};
-inline constexpr Color kHoof{0.1f, 0.09f, 0.08f, 1};
-inline constexpr Color kEye{0.05f, 0.05f, 0.05f, 1};
+// Under a horse, soft at its edge.
+inline constexpr Color kShadow{0, 0, 0, 0.34f};
+inline constexpr Color kStandConcrete{0.8f, 0.78f, 0.74f, 1};
+inline constexpr Color kStandRoof{0.78f, 0.22f, 0.18f, 1};
+inline constexpr Color kCrowdShirts[] = {{0.85f, 0.2f, 0.2f, 1},   {0.2f, 0.35f, 0.75f, 1},
+                                         {0.95f, 0.8f, 0.3f, 1},   {0.95f, 0.95f, 0.92f, 1},
+                                         {0.3f, 0.6f, 0.35f, 1},   {0.55f, 0.3f, 0.6f, 1},
+                                         {0.95f, 0.55f, 0.25f, 1}, {0.2f, 0.2f, 0.25f, 1}};
+inline constexpr Color kCrowdFaces[] = {
+    {0.93f, 0.76f, 0.62f, 1}, {0.75f, 0.55f, 0.4f, 1}, {0.48f, 0.33f, 0.23f, 1}};
+
+// --- The window's 3D light, sky and horses ---
+inline constexpr Color kSunLight{1.0f, 0.95f, 0.86f, 1};
+inline constexpr Color kSkyLight{0.58f, 0.64f, 0.74f, 1};
+inline constexpr Color kGroundLight{0.36f, 0.33f, 0.27f, 1};
+inline constexpr Color kZenith{0.32f, 0.55f, 0.88f, 1};
+inline constexpr Color kHorizon{0.8f, 0.88f, 0.95f, 1};
+inline constexpr Color kDistantHills{0.5f, 0.64f, 0.58f, 1};
+inline constexpr Color kNearHills{0.4f, 0.58f, 0.38f, 1};
+inline constexpr Color kHoof{0.16f, 0.13f, 0.11f, 1};
+inline constexpr Color kEye{0.05f, 0.04f, 0.04f, 1};
+// Markings: blaze and socks lean towards it.
 inline constexpr Color kBlaze{0.97f, 0.96f, 0.93f, 1};
+inline constexpr Color kSaddle{0.27f, 0.16f, 0.09f, 1};
 
 // --- How the window draws buttons and sliders ---
 inline constexpr Color kCaption{0.1f, 0.12f, 0.16f, 1};

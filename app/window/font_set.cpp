@@ -20,6 +20,8 @@ constexpr ImWchar kGlyphRanges[] = {0x0020, 0x00FF, 0x2010, 0x2027, 0x20AC, 0x20
 
 FontSet::FontSet(const std::filesystem::path& file) {
   ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+  // The atlas is as tall as its glyphs need, not the next power of two: less memory to hold.
+  atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
   if (engine::FileExists(file)) {
     ImFontConfig config;
     // Each size is rasterised for itself, so oversampling would only grow the atlas.

@@ -5,12 +5,11 @@
 #include <variant>
 
 struct SDL_Window;
-struct SDL_Renderer;
 
 namespace app {
 
-// The SDL window with its renderer and the Dear ImGui context drawn through them. Opening
-// and closing pair up in one place, so a quit always tears down in order.
+// The SDL window with its OpenGL 3.3 core context and the Dear ImGui context drawn through
+// it. Opening and closing pair up in one place, so a quit always tears down in order.
 class SdlContext {
  public:
   // The context, or why it could not open.
@@ -21,13 +20,15 @@ class SdlContext {
   SdlContext& operator=(const SdlContext&) = delete;
 
   SDL_Window* window() const { return _window; }
-  SDL_Renderer* renderer() const { return _renderer; }
+  // The drawable's size in pixels, which a high-density display makes larger than the window.
+  void DrawableSize(int& width, int& height) const;
+  void Present() const;
 
  private:
   SdlContext() = default;
 
   SDL_Window* _window = nullptr;
-  SDL_Renderer* _renderer = nullptr;
+  void* _gl = nullptr;
   bool _imguiStarted = false;
 };
 

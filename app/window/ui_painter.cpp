@@ -1,13 +1,16 @@
 #include "app/window/ui_painter.h"
 
+#include <epoxy/gl.h>
 #include <imgui.h>
 
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
+#include "app/ui_layers.h"
 #include "app/ui_look.h"
 #include "app/window/paint_util.h"
+#include "app/world_view.h"
 #include "scenes/ui_kit_theme.h"
 
 namespace app {
@@ -39,6 +42,28 @@ std::vector<std::string_view> WrapLines(const ImFont& font, float scale, std::st
   return lines;
 }
 
+// Opaque panels need no blending, which saves reading back every pixel they cover.
+void BlendOff(const ImDrawList*, const ImDrawCmd*) {
+  glDisable(GL_BLEND);
+}
+void BlendOn(const ImDrawList*, const ImDrawCmd*) {
+  glEnable(GL_BLEND);
+}
+
+engine::Rect Intersection(const engine::Rect& a, const engine::Rect& b) {
+  const float left = std::max(a.x, b.x);
+  const float top = std::max(a.y, b.y);
+  const float right = std::min(a.x + a.width, b.x + b.width);
+  const float bottom = std::min(a.y + a.height, b.y + b.height);
+  return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+bool IsWithin(const engine::GameObject* object, const engine::GameObject& anchor) {
+  for (const auto* up = object; up; up = up->parent())
+    if (up == &anchor) return true;
+  return false;
+}
+
 struct Painter {
   ImDrawList& draw;
   const engine::World& world;
@@ -51,10 +76,6 @@ struct Painter {
   ImVec2 Corner(const engine::Rect& rect) const { return ToWindow(view, {rect.x, rect.y}); }
   ImVec2 FarCorner(const engine::Rect& rect) const {
     return ToWindow(view, {rect.x + rect.width, rect.y + rect.height});
-  }
-
-  engine::Color TextureTint(const std::string& texture) const {
-    return texture.empty() ? engine::Color{} : world.textures().Find(texture).color;
   }
 
   // The loaded scenes draw only inside their area; the strips around it stay the backdrop.
@@ -71,9 +92,8 @@ struct Painter {
     const bool showImage = image && image->isActiveAndEnabled();
     if (const auto* button = object.GetComponent<engine::Button>();
         button && button->isActiveAndEnabled()) {
-      const engine::Color tint =
-          showImage ? Multiply(image->color, TextureTint(image->texture)) : engine::Color{};
-      PaintButton(*button, visit, tint);
+      PaintButton(*button, visit,
+                  showImage ? ImageColour(*image, world.textures()) : engine::Color{});
     } else if (showImage) {
       PaintImage(*image, visit);
     }
@@ -95,9 +115,8 @@ struct Painter {
                     ToImColor(Faded(image.color, visit.alpha)));
       return;
     }
-    draw.AddRectFilled(
-        Corner(visit.rect), FarCorner(visit.rect),
-        ToImColor(Faded(Multiply(image.color, TextureTint(image.texture)), visit.alpha)));
+    draw.AddRectFilled(Corner(visit.rect), FarCorner(visit.rect),
+                       ToImColor(Faded(ImageColour(image, world.textures()), visit.alpha)));
   }
 
   void PaintButton(const engine::Button& button, const engine::UiVisit& visit,
@@ -170,12 +189,63 @@ struct Painter {
 
 }  // namespace
 
-void PaintUi(ImDrawList& draw, const engine::World& world, const engine::UiPointer& pointer,
-             const CanvasView& view, const FontSet& fonts, PictureTextures& pictures) {
-  const Painter painter{
-      draw, world, pointer, view, fonts, pictures, engine::SceneArea(world, view.canvasSize)};
-  engine::VisitUi(world, view.canvasSize,
-                  [&](const engine::UiVisit& visit) { painter.Visit(visit); });
+std::optional<engine::Color> PaintUi(ImDrawList& draw, const engine::World& world,
+                                     const engine::UiPointer& pointer, const CanvasView& view,
+                                     const FontSet& fonts, PictureTextures& pictures,
+                                     const MountedPainter& mounted) {
+  const engine::Rect sceneArea = engine::SceneArea(world, view.canvasSize);
+  struct Seen {
+    engine::GameObject* object;
+    engine::Rect rect;
+    float alpha;
+    bool interactable, raycasts;
+  };
+  std::vector<Seen> seen;
+  std::vector<UiLayer> layers;
+  engine::VisitUi(world, view.canvasSize, [&](const engine::UiVisit& visit) {
+    seen.push_back({&visit.object, visit.rect, visit.alpha, visit.interactable, visit.raycasts});
+    UiLayer layer = LayerOf(visit, world.textures());
+    if (&visit.object.scene() != &world.persistentScene())
+      layer.extent = Intersection(layer.extent, sceneArea);
+    layers.push_back(layer);
+  });
+  const UiPlan plan = PlanUi(layers, view.canvasSize);
+
+  const Painter painter{draw, world, pointer, view, fonts, pictures, sceneArea};
+  bool blending = true;
+  // A horse on the interface stands in front of its object's own children, as a picture's
+  // ground; it is drawn once the visits leave that object. Its drawing leaves blending on.
+  struct Pending {
+    const engine::GameObject* anchor;
+    const engine::Renderer* body;
+    engine::Rect rect;
+  };
+  std::vector<Pending> pending;
+  const auto drawPendingOutside = [&](const engine::GameObject* object) {
+    while (!pending.empty() && !IsWithin(object, *pending.back().anchor)) {
+      mounted(draw, *pending.back().body, pending.back().rect);
+      pending.pop_back();
+      blending = true;
+    }
+  };
+  for (size_t i = 0; i < seen.size(); ++i) {
+    drawPendingOutside(seen[i].object);
+    if (plan.hidden[i]) continue;
+    // An opaque panel's own text still blends: only its fill is drawn without.
+    const bool plainFill = plan.opaque[i] && layers[i].fillOnly;
+    if (plainFill == blending) {
+      draw.AddCallback(plainFill ? &BlendOff : &BlendOn, nullptr);
+      blending = !plainFill;
+    }
+    painter.Visit(
+        {*seen[i].object, seen[i].rect, seen[i].alpha, seen[i].interactable, seen[i].raycasts});
+    for (const auto* child : seen[i].object->children())
+      if (const engine::Renderer* horse = MountedHorseBody(*child))
+        pending.push_back({seen[i].object, horse, seen[i].rect});
+  }
+  drawPendingOutside(nullptr);
+  if (!blending) draw.AddCallback(&BlendOn, nullptr);
+  return plan.backdrop;
 }
 
 }  // namespace app

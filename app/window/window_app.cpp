@@ -3,26 +3,16 @@
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
-#include <imgui_impl_sdlrenderer.h>
 
 #include <memory>
 
-#include "app/canvas_view.h"
-#include "app/horse_figure.h"
 #include "app/race_keys.h"
-#include "app/race_view.h"
 #include "app/run_control.h"
 #include "app/script_runner.h"
 #include "app/window/audio_player.h"
 #include "app/window/browser_launcher.h"
-#include "app/window/debug_overlay.h"
-#include "app/window/font_set.h"
-#include "app/window/frame_capture.h"
-#include "app/window/horse_painter.h"
-#include "app/window/race_painter.h"
 #include "app/window/sdl_context.h"
-#include "app/window/sdl_picture_uploader.h"
-#include "app/window/ui_painter.h"
+#include "app/window/window_view.h"
 #include "app/window_keys.h"
 
 namespace app {
@@ -31,82 +21,10 @@ namespace {
 constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 720;
 constexpr double kFramePace = 1.0 / 60;
-constexpr SDL_Color kClearColour{198, 219, 204, 255};
-
-// Everything the window shows, drawn from the world's model and never changing it.
-class WindowView : public ScriptHost {
- public:
-  WindowView(SdlContext& context, engine::World& world, engine::UiPointer& pointer)
-      : _session(context),
-        _world(world),
-        _pointer(pointer),
-        _fonts(FURLONG_FONT_FILE),
-        _pictures(SdlPictureUploader(context.renderer())) {}
-
-  void ToggleOverlay() { _overlay = !_overlay; }
-
-  // Fits the canvas to the window's current size; the pointer works in that canvas.
-  void Layout() {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(_session.window(), &width, &height);
-    _view = CanvasView::ForWindow({static_cast<float>(width), static_cast<float>(height)},
-                                  _world.topBand());
-    _pointer.SetCanvasSize(_view.canvasSize);
-  }
-
-  engine::Vec2 ToCanvas(int x, int y) const {
-    return _view.ToCanvas({static_cast<float>(x), static_cast<float>(y)});
-  }
-
-  // Renders a frame into the back buffer, ready to present or capture.
-  void Draw() {
-    _pictures.ReleaseUnused();
-    ImGui_ImplSDLRenderer_NewFrame();
-    ImGui_ImplSDL2_NewFrame();
-    ImGui::NewFrame();
-    ImDrawList& canvas = *ImGui::GetBackgroundDrawList();
-    const auto race = SeeRace(_world, _view.canvasSize);
-    if (race) {
-      PaintRace(canvas, *race, _view);
-    } else {
-      for (const HorseFigure& figure : SeenHorseFigures(_world, _view.canvasSize))
-        PaintHorse(canvas, figure, _view);
-    }
-    PaintUi(canvas, _world, _pointer, _view, _fonts, _pictures);
-    for (const HorseFigure& figure : MountedHorseFigures(_world, _view.canvasSize))
-      PaintHorse(canvas, figure, _view);
-    if (_overlay) ShowDebugOverlay(_world, _pointer);
-    ImGui::Render();
-    SDL_Renderer* renderer = _session.renderer();
-    SDL_SetRenderDrawColor(renderer, kClearColour.r, kClearColour.g, kClearColour.b,
-                           kClearColour.a);
-    SDL_RenderClear(renderer);
-    ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
-  }
-
-  void Present() { SDL_RenderPresent(_session.renderer()); }
-
-  std::optional<std::string> Screenshot(const std::filesystem::path& file) override {
-    Layout();
-    Draw();
-    auto problem = CaptureFrame(_session.renderer(), file);
-    Present();
-    return problem;
-  }
-
-  // The debug overlay keeps the clicks that land on it.
-  bool OverlayTakesPointer() const { return _overlay && ImGui::GetIO().WantCaptureMouse; }
-
- private:
-  SdlContext& _session;
-  engine::World& _world;
-  engine::UiPointer& _pointer;
-  FontSet _fonts;
-  PictureTextures _pictures;
-  CanvasView _view;
-  bool _overlay = false;
-};
+// After this many frames that looked like the one on screen, the window waits for input up to
+// kIdleWaitMilliseconds between frames; the world still runs its timers at that rate.
+constexpr int kIdleAfterFrames = 30;
+constexpr int kIdleWaitMilliseconds = 100;
 
 std::optional<RaceKey> RaceKeyOf(SDL_Keycode key) {
   for (const WindowKey& windowKey : kWindowKeys)
@@ -116,11 +34,14 @@ std::optional<RaceKey> RaceKeyOf(SDL_Keycode key) {
 }
 
 // Hands window events to the world: pointer input through the UiPointer, the race's keys,
-// focus changes, and closing the window as the player closing the game.
-void HandleEvents(WindowView& view, engine::World& world, engine::UiPointer& pointer,
+// focus changes, and closing the window as the player closing the game. Returns whether any
+// arrived.
+bool HandleEvents(WindowView& view, engine::World& world, engine::UiPointer& pointer,
                   RaceKeys& keys) {
   SDL_Event event;
+  bool any = false;
   while (SDL_PollEvent(&event)) {
+    any = true;
     ImGui_ImplSDL2_ProcessEvent(&event);
     switch (event.type) {
       case SDL_QUIT:
@@ -129,6 +50,7 @@ void HandleEvents(WindowView& view, engine::World& world, engine::UiPointer& poi
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SetFocus(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.SetFocus(false);
+        view.Invalidate();
         break;
       case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_F1 && !event.key.repeat) view.ToggleOverlay();
@@ -155,6 +77,7 @@ void HandleEvents(WindowView& view, engine::World& world, engine::UiPointer& poi
         break;
     }
   }
+  return any;
 }
 
 }  // namespace
@@ -169,7 +92,12 @@ int RunWindow(engine::World& world, std::optional<std::vector<ScriptCommand>> sc
   SdlContext& context = *std::get<std::unique_ptr<SdlContext>>(opened);
   OpenLinksInBrowser(world.links());
   engine::UiPointer pointer(world);
-  WindowView view(context, world, pointer);
+  auto drawn = WindowView::Open(context, world, pointer);
+  if (auto* problem = std::get_if<std::string>(&drawn)) {
+    err << "furlong: cannot open the window: " << *problem << '\n';
+    return kExitRefused;
+  }
+  WindowView& view = *std::get<std::unique_ptr<WindowView>>(drawn);
   RaceKeys keys(world);
   AudioPlayer audio(world.dataFolder());
   std::unique_ptr<ScriptRunner> runner;
@@ -179,23 +107,27 @@ int RunWindow(engine::World& world, std::optional<std::vector<ScriptCommand>> sc
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 frameStart = SDL_GetPerformanceCounter();
   bool fullScreen = false;
+  int unchangedFrames = 0;
   while (true) {
     if (world.display().fullScreen != fullScreen) {
       fullScreen = world.display().fullScreen;
       SDL_SetWindowFullscreen(context.window(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     }
     view.Layout();
-    HandleEvents(view, world, pointer, keys);
+    if (HandleEvents(view, world, pointer, keys)) unchangedFrames = 0;
     if (const auto exitCode = control.BeforeFrame(err)) return *exitCode;
     const Uint64 now = SDL_GetPerformanceCounter();
     const double measured = static_cast<double>(now - frameStart) / ticksPerSecond;
     frameStart = now;
-    world.Frame(runner ? kScriptFrameSeconds : measured, [&] {
-      view.Draw();
-      view.Present();
-    });
+    bool presented = false;
+    world.Frame(runner ? kScriptFrameSeconds : measured, [&] { presented = view.DrawIfChanged(); });
     control.FrameDone();
     audio.Sync(world);
+    unchangedFrames = presented ? 0 : unchangedFrames + 1;
+    if (!runner && unchangedFrames >= kIdleAfterFrames) {
+      SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
+      continue;
+    }
     // Without vsync (as under Xvfb) the loop would spin; keep to about 60 frames a second.
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
     if (spent < kFramePace) SDL_Delay(static_cast<Uint32>((kFramePace - spent) * 1000));

@@ -40,10 +40,12 @@ TEST(MathTest, InverseSlerpFromToAndLookRotation) {
 TEST(MathTest, MoveTowardsLandsExactlyAndViewMatrixPutsTheEyeAtTheOrigin) {
   EXPECT_EQ(engine::MoveTowards(0.95f, 1, 0.1f), 1);
   EXPECT_FLOAT_EQ(engine::MoveTowards(0.5f, 0, 0.1f), 0.4f);
-  const engine::Mat4 view = engine::ViewMatrix({1, 2, 3}, Quat::Euler(0, 90, 0));
+  const engine::Mat4 view = engine::Mat4::ViewFrom({1, 2, 3}, Quat::Euler(0, 90, 0));
   ExpectNear(view.TransformPoint({1, 2, 3}), {0, 0, 0});
-  // Looking down +X, a point ahead lies on the view's -Z.
-  ExpectNear(view.TransformPoint({3, 2, 3}), {0, 0, -2});
+  // Looking down +X, a point ahead lies on the view's +Z, and the eye's right (world -Z) on
+  // its +X.
+  ExpectNear(view.TransformPoint({3, 2, 3}), {0, 0, 2});
+  ExpectNear(view.TransformPoint({1, 2, 2}), {1, 0, 0});
   EXPECT_EQ(engine::WrapDegrees180(270), -90);
   EXPECT_EQ(engine::WrapDegrees180(180), 180);
 }
