@@ -7,21 +7,12 @@
 #include <memory>
 
 #include "engine/log.h"
-#include "game/content_path.h"
-#include "game/race/race_content.h"
 #include "tests/game/race/seeded_race.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 using furlong::race::SeededRace;
-
-// Away at the shipped meter's peak, sprinting and steering.
-furlong::race::PilotPlan GoodRide() {
-  const float peak =
-      furlong::race::LoadRaceContent(furlong::ContentFolder()).startupMeter.maxStartingSpeed;
-  return {peak, true, true};
-}
 
 // Arg 0: frames of eight physics steps; arg 1: a display's sixty frames a second.
 void BM_WholeRace(benchmark::State& state) {
@@ -32,7 +23,7 @@ void BM_WholeRace(benchmark::State& state) {
   uint64_t seed = 1;
   for (auto _ : state) {
     state.PauseTiming();
-    auto race = std::make_unique<SeededRace>(folder.Path(), seed++, GoodRide());
+    auto race = std::make_unique<SeededRace>(folder.Path(), seed++);
     race->RideToTheStart();
     state.ResumeTiming();
     race->RideToTheEnd(frame);
@@ -57,7 +48,7 @@ BENCHMARK(BM_WholeRace)
 void BM_RaceFrame(benchmark::State& state) {
   const auto previous = engine::SetLogSink({});
   const testing_support::TempFolder folder;
-  SeededRace race(folder.Path(), 1, GoodRide());
+  SeededRace race(folder.Path(), 1);
   race.RideToTheStart();
   while (race.RaceSeconds() < 20) race.Frame(SeededRace::kDisplayFrame);
   for (auto _ : state) race.world().Frame(SeededRace::kDisplayFrame);

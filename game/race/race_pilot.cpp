@@ -1,5 +1,6 @@
 #include "game/race/race_pilot.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "game/race/racer.h"
@@ -40,8 +41,10 @@ void RacePilot::WatchMeter() {
   const bool falling = value < _lastMeter;
   const bool frozen = _world.clock().timeScale == 0;
   _lastMeter = value;
-  const bool due = _plan.startsOnTheWayDown ? falling && value <= _plan.startSpeed
-                                            : rising && value >= _plan.startSpeed;
+  // A plan that asks for more than the meter shows starts at the meter's peak.
+  const float wanted = std::min(_plan.startSpeed, meter->maxValue);
+  const bool due =
+      _plan.startsOnTheWayDown ? falling && value <= wanted : rising && value >= wanted;
   if (!frozen && !due) return;
   _startFinger.Click(*start);
   _started = true;

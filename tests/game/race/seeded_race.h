@@ -7,11 +7,11 @@
 
 #include "engine/clock.h"
 #include "engine/world.h"
+#include "game/race/race_pilot.h"
 #include "game/race/racer.h"
 #include "game/roster/roster.h"
 #include "game/scene_names.h"
 #include "scenes/gameplay_scene.h"
-#include "game/race/race_pilot.h"
 
 namespace furlong::race {
 
@@ -20,6 +20,7 @@ namespace furlong::race {
 // that presses the race's own buttons. The data folder is emptied first.
 class SeededRace {
  public:
+  // Away at the meter's peak (the pilot starts there when asked for more), sprinting, steering.
   static constexpr PilotPlan kGoodRide{30, true, true};
   // Eight physics steps a frame, the most one frame runs; and a display's sixty frames a second.
   static constexpr double kLongFrame = 8 * engine::Clock::kFixedDeltaTime;
@@ -58,6 +59,8 @@ class SeededRace {
       if (const auto* racer = object.GetComponent<Racer>()) _racers.push_back(racer);
     });
   }
+
+  bool started() const { return _pilot->started(); }
 
   void Frame(double frame) {
     _pilot->BeforeFrame();
