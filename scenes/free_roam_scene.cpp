@@ -21,6 +21,7 @@
 #include "game/freeroam/environment_scene_load_manager.h"
 #include "game/freeroam/freeroam_content.h"
 #include "game/freeroam/game_manager.h"
+#include "game/freeroam/mission_flow.h"
 #include "game/freeroam/pause_menu.h"
 #include "game/freeroam/ui_manager.h"
 #include "game/scene_names.h"
@@ -114,6 +115,26 @@ void BuildCameras(Scene& scene, const fr::CharacterContent& content, GameObject&
   manager.m_TurnSpeed = content.turnSpeed;
 }
 
+// The mission result panels, each with the one button that leads on.
+void BuildResultPanels(Scene& scene, GameObject& canvas, fr::UIManager& ui) {
+  GameObject& complete = ui::MessagePanel(scene, &canvas, "MissionCompletePanel",
+                                          "Mission complete!\nYour reward:", "nextButton");
+  ui.MissionCompletePanel = &complete;
+  ui.MissionRewardTxt = &ui::Text(scene, complete.FindChild("MissionCompletePanelCard"),
+                                  "MissionRewardTxt", ui::Centered(0, 30, 300, 56), "", 44,
+                                  ui::theme::kAccent);
+  complete.SetActive(false);
+  GameObject& failed = ui::MessagePanel(scene, &canvas, "MissionFailedPanel",
+                                        "Mission failed.\nTime ran out!", "retryButton");
+  ui.MissionFailedPanel = &failed;
+  failed.SetActive(false);
+  auto& flow = canvas.AddComponent<fr::MissionFlow>();
+  flow.nextButton = complete.FindChild("nextButton")->GetComponent<engine::Button>();
+  flow.nextButton->caption = "Next";
+  flow.retryButton = failed.FindChild("retryButton")->GetComponent<engine::Button>();
+  flow.retryButton->caption = "Retry";
+}
+
 void BuildHud(Scene& scene, fr::UIManager& ui) {
   GameObject& canvas = ui::Node(scene, nullptr, "hud", ui::Fill());
   GameObject& controls = ui::Node(scene, &canvas, "ControlsGroup", ui::Fill());
@@ -131,16 +152,7 @@ void BuildHud(Scene& scene, fr::UIManager& ui) {
   ui.HUDIndicatorGroup = &indicators.AddComponent<engine::Group>();
   ui.RewardCoinsTxt = &ui::Text(scene, &indicators, "RewardCoinsTxt",
                                 ui::Pinned(0, 0, 40, 30, 240, 40), "0", 28, ui::theme::kLightText);
-  GameObject& complete = ui::MessagePanel(scene, &canvas, "MissionCompletePanel", "Well done!",
-                                          "missionCompleteClose");
-  ui.MissionCompletePanel = &complete;
-  ui.MissionRewardTxt = &ui::Text(scene, &complete, "MissionRewardTxt",
-                                  ui::Centered(0, 90, 300, 50), "", 32, ui::theme::kLightText);
-  complete.SetActive(false);
-  GameObject& failed =
-      ui::MessagePanel(scene, &canvas, "MissionFailedPanel", "Try again", "missionFailedClose");
-  ui.MissionFailedPanel = &failed;
-  failed.SetActive(false);
+  BuildResultPanels(scene, canvas, ui);
 
   auto& pause = canvas.AddComponent<fr::PauseMenu>();
   pause.pauseButton =
@@ -171,11 +183,15 @@ class MeadowLoader : public engine::Component {
   }
 };
 
-// Puts the player on the meadow's spawn point once the meadow is in.
+// Puts the player on the meadow's spawn point once the meadow is in, or on the spot of the
+// activity that started with it.
 void PlaceAtSpawn(const fr::MeadowContent& meadow) {
   fr::GameManager* manager = fr::GameManager::Instance();
   if (!manager || !manager->Player) return;
   manager->Player->SetWorldPose(meadow.spawnPosition, engine::Quat::Euler(0, meadow.spawnYaw, 0));
+  const fr::ActivityManager* activities = fr::ActivityManager::Instance();
+  const fr::Activity* current = activities ? activities->currentActivity.get() : nullptr;
+  if (current && current->PlayerInitPosition) manager->SetPlayerPosition(*current->PlayerInitPosition);
 }
 
 engine::Renderer& Paint(GameObject& object, std::string mesh, engine::Color color) {
@@ -235,7 +251,6 @@ void BuildFreeRoam(Scene& scene) {
   const auto content =
       fr::ReadCharacterContent(furlong::ContentFolder() / "freeroam" / "character.json");
   auto& game = scene.CreateObject("gameManager").AddComponent<fr::GameManager>();
-  scene.CreateObject("activityManager").AddComponent<fr::ActivityManager>();
   auto& loader =
       scene.CreateObject("environmentLoader").AddComponent<fr::EnvironmentSceneLoadManager>();
   loader.OnLoad.AddPersistentListener([] {
