@@ -36,9 +36,10 @@ void MissionFlow::Next() {
   engine::Prefs& prefs = world().prefs();
   if (done) progress::Credit(prefs, done->Cash);
   const int next = CurrentLevel(*activities) + 1;
+  // Unlocked while "Level" still names the level just finished, so "UnlockLevel" keeps up.
+  activities->NexActivityUnlock();
   progress::Write(prefs, progress::kActivity, next);
   progress::Write(prefs, progress::kLevel, next);
-  activities->NexActivityUnlock();
   activities->NextActivity();
   ui->Focus(false);
 }

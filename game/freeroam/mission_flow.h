@@ -17,9 +17,9 @@ class MissionFlow : public engine::Component {
   engine::Ref<engine::Button> nextButton;
   engine::Ref<engine::Button> retryButton;
 
-  // Pays the current activity's Cash into "cash" once, writes "Activity" and "Level" to the
-  // next level, unlocks it, shows the next activity and gives the controls back. Nothing while
-  // the complete panel is not shown.
+  // Pays the current activity's Cash into "cash" once, unlocks the next level, writes
+  // "Activity" and "Level" to it, shows the next activity and gives the controls back. Nothing
+  // while the complete panel is not shown.
   void Next();
   // Hides the failed panel, puts the player back on the activity's spot and starts it again.
   void Retry();
