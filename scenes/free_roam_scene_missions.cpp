@@ -332,7 +332,10 @@ void BuildLevel(Level& level, const fr::MissionsContent& content) {
 }  // namespace
 
 void BuildMeadowMissions(Scene& scene) {
-  const std::filesystem::path file = furlong::ContentFolder() / "freeroam" / "missions.json";
+  BuildMeadowMissions(scene, furlong::ContentFolder() / "freeroam" / "missions.json");
+}
+
+void BuildMeadowMissions(Scene& scene, const std::filesystem::path& file) {
   Level level(scene, file);
   BuildLevel(level, fr::ReadMissionsContent(file));
 }

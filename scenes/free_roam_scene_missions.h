@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/scene.h"
 #include "engine/tween_panel.h"
 #include "engine/ui.h"
@@ -9,8 +11,10 @@ namespace scenes {
 // "FreeRoamMeadow" with its missions: the meadow, then the people, triggers, dialogues,
 // cut-scenes and activities of content/freeroam/missions.json, wired as it says.
 void BuildMeadowWithMissions(engine::Scene& scene);
-// The missions alone, over a meadow already built in the scene.
+// The missions alone, over a meadow already built in the scene, from the shipped file or from
+// `file`; a fault in the file fails the build with "<file>: <entry>: <problem>".
 void BuildMeadowMissions(engine::Scene& scene);
+void BuildMeadowMissions(engine::Scene& scene, const std::filesystem::path& file);
 
 // The missions' screen parts, laid out over the free-roam HUD.
 struct MissionScreen {
