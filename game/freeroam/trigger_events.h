@@ -8,10 +8,9 @@
 #include "engine/physics.h"
 #include "engine/ref.h"
 #include "engine/ui.h"
+#include "game/freeroam/event_triggers.h"
 
 namespace furlong::freeroam {
-
-class ConditionalTriggerEvents;
 
 // A one-shot action button: assigned, it shows the button with this caption bound to Events;
 // pressed, it fires its events once, then unbinds and hides the button.
