@@ -11,6 +11,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/ui_input_controls.h"
+#include "engine/ui_shortcut.h"
 #include "engine/rigidbody.h"
 #include "engine/virtual_camera.h"
 #include "engine/world.h"
@@ -147,7 +148,12 @@ void BuildHud(Scene& scene, fr::UIManager& ui) {
   ui::MakeButton(scene, &controls, "jumpButton", ui::Pinned(1, 1, -40, -40, 130, 130), "Jump");
   ui::MakeButton(scene, &controls, "runButton", ui::Pinned(1, 1, -190, -40, 110, 110), "Run");
   ui.ActionButton =
-      &ui::MakeButton(scene, &controls, "ActionButton", ui::Pinned(1, 1, -40, -190, 110, 110), "E");
+      &ui::ColouredButton(scene, &controls, "ActionButton", ui::Pinned(1, 1, -40, -190, 110, 110),
+                          "E", ui::theme::kPrimaryButton);
+  // The input button that presses it (the window's E).
+  auto& interact = controls.AddComponent<engine::ButtonShortcut>();
+  interact.inputButton = "Interact";
+  interact.button = ui.ActionButton;
   GameObject& indicators = ui::Node(scene, &canvas, "HUDIndicatorGroup", ui::Fill());
   ui.HUDIndicatorGroup = &indicators.AddComponent<engine::Group>();
   ui.RewardCoinsTxt = &ui::Text(scene, &indicators, "RewardCoinsTxt",

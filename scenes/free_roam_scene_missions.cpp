@@ -10,6 +10,7 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/timeline.h"
+#include "engine/ui_shortcut.h"
 #include "engine/virtual_camera.h"
 #include "game/content_path.h"
 #include "game/freeroam/action_trigger.h"
@@ -41,6 +42,8 @@ namespace fr = furlong::freeroam;
 constexpr int kTriggerLayer = 2;
 constexpr int kShotPriority = 30;
 constexpr Vec3 kFigureSize{0.5f, 1.7f, 0.35f};
+// The input button that continues a dialogue (the window's Enter).
+constexpr const char* kSubmitInput = "Submit";
 
 // The level being built: its objects by name, for the references and the wiring.
 class Level {
@@ -256,6 +259,9 @@ void Managers(Level& level, const MissionScreen& screen, const fr::MissionsConte
   engine::Bind(*screen.continueButton, [] {
     if (auto* manager = fr::DialogueManager::Instance()) manager->DisplayNextSentence();
   });
+  auto& submit = level.Add("continueKey").AddComponent<engine::ButtonShortcut>();
+  submit.inputButton = kSubmitInput;
+  submit.button = screen.continueButton;
   auto& fading = level.Add("fading").AddComponent<fr::Fading>();
   fading.InitFromGameManager = false;
   fading.Fader = screen.fader;
@@ -324,6 +330,7 @@ void BuildLevel(Level& level, const fr::MissionsContent& content) {
   for (const auto& countdown : content.countdowns) Countdown(level, countdown);
   for (size_t i = 0; i < content.cutscenes.size(); ++i)
     Cutscene(level, content.cutscenes[i], i, *screen.caption);
+  screen.caption->gameObject().SetActive(false);
   level.Add("firstVisit").AddComponent<fr::FirstVisit>();
   Managers(level, screen, content);
   WireLevel(level, content);

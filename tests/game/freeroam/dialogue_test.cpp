@@ -139,3 +139,33 @@ TEST_F(DialogueTest, ALineStartsItsActionAndTheEndReturnsTheSpeakerToItsDefault)
 
 }  // namespace
 }  // namespace freeroam_test
+
+namespace freeroam_test {
+namespace {
+
+class DialogueKeysTest : public DialogueTest {};
+
+TEST_F(DialogueKeysTest, InteractPressesTheActionButtonAndSubmitContinues) {
+  world.input().Tap("Interact");
+  Frames(1);
+  EXPECT_FALSE(Manager().isDialoging);
+  StepInto("groomTrigger");
+  ASSERT_TRUE(Shown("ActionButton"));
+  EXPECT_EQ(Ui().ActionButton->caption, "Talk");
+  world.input().Tap("Interact");
+  Frames(1);
+  EXPECT_TRUE(Manager().isDialoging);
+  EXPECT_FALSE(Shown("ActionButton"));
+  // Not before the box has opened: a finger could not reach its button either.
+  world.input().Tap("Submit");
+  Frames(1);
+  Seconds(2);
+  EXPECT_EQ(TextOf("dialogueText"),
+            "Morning! You must be the new rider. I'm Ramón, I keep the barn.");
+  world.input().Tap("Submit");
+  Frames(1);
+  EXPECT_EQ(TextOf("dialogueText"), "B");
+}
+
+}  // namespace
+}  // namespace freeroam_test
