@@ -122,7 +122,9 @@ void BM_FrameDuringADialogue(benchmark::State& state) {
     if (object.GetComponent<furlong::freeroam::TriggerEvents>()) object.SetActive(true);
   });
   const auto talk = [&] {
-    world.FindObject("groomDialogue")->GetComponent<furlong::freeroam::DialogueTrigger>()->TriggerDialogue();
+    world.FindObject("groomDialogue")
+        ->GetComponent<furlong::freeroam::DialogueTrigger>()
+        ->TriggerDialogue();
   };
   talk();
   int frame = 0;

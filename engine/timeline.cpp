@@ -76,7 +76,8 @@ void TimelineDirector::Evaluate() {
 
 void TimelineDirector::RaiseCues(double before, double after, bool fromStart) {
   for (const AnimatorStateClip& clip : animatorStates)
-    if (Animator* target = clip.target.get(); target && Crossed(clip.start, before, after, fromStart))
+    if (Animator* target = clip.target.get();
+        target && Crossed(clip.start, before, after, fromStart))
       target->CrossFade(clip.state, clip.fade);
   for (const LabelTextClip& clip : texts)
     if (Crossed(clip.start, before, after, fromStart)) SetText(clip.target, clip.text);

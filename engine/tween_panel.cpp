@@ -13,8 +13,8 @@ void TweenPanel::Awake() {
 
 void TweenPanel::Play(std::string_view animation) {
   if (animation != kOpen && animation != kClose) {
-    LogError("TweenPanel " + gameObject().name + ": no animation named '" +
-             std::string(animation) + "'");
+    LogError("TweenPanel " + gameObject().name + ": no animation named '" + std::string(animation) +
+             "'");
     return;
   }
   _playing = std::string(animation);

@@ -10,9 +10,9 @@
 #include "engine/particles.h"
 #include "engine/physics.h"
 #include "engine/render.h"
+#include "engine/rigidbody.h"
 #include "engine/ui_input_controls.h"
 #include "engine/ui_shortcut.h"
-#include "engine/rigidbody.h"
 #include "engine/virtual_camera.h"
 #include "engine/world.h"
 #include "game/content_path.h"
@@ -121,9 +121,9 @@ void BuildResultPanels(Scene& scene, GameObject& canvas, fr::UIManager& ui) {
   GameObject& complete = ui::MessagePanel(scene, &canvas, "MissionCompletePanel",
                                           "Mission complete!\nYour reward:", "nextButton");
   ui.MissionCompletePanel = &complete;
-  ui.MissionRewardTxt = &ui::Text(scene, complete.FindChild("MissionCompletePanelCard"),
-                                  "MissionRewardTxt", ui::Centered(0, 30, 300, 56), "", 44,
-                                  ui::theme::kAccent);
+  ui.MissionRewardTxt =
+      &ui::Text(scene, complete.FindChild("MissionCompletePanelCard"), "MissionRewardTxt",
+                ui::Centered(0, 30, 300, 56), "", 44, ui::theme::kAccent);
   complete.SetActive(false);
   GameObject& failed = ui::MessagePanel(scene, &canvas, "MissionFailedPanel",
                                         "Mission failed.\nTime ran out!", "retryButton");
@@ -197,7 +197,8 @@ void PlaceAtSpawn(const fr::MeadowContent& meadow) {
   manager->Player->SetWorldPose(meadow.spawnPosition, engine::Quat::Euler(0, meadow.spawnYaw, 0));
   const fr::ActivityManager* activities = fr::ActivityManager::Instance();
   const fr::Activity* current = activities ? activities->currentActivity.get() : nullptr;
-  if (current && current->PlayerInitPosition) manager->SetPlayerPosition(*current->PlayerInitPosition);
+  if (current && current->PlayerInitPosition)
+    manager->SetPlayerPosition(*current->PlayerInitPosition);
 }
 
 engine::Renderer& Paint(GameObject& object, std::string mesh, engine::Color color) {

@@ -23,20 +23,19 @@ void DialogueBox(Scene& scene, MissionScreen& screen) {
   screen.nameText = &ui::Text(scene, &plate, "nameText", ui::Fill(), "", 26, ui::theme::kWhite);
   screen.dialogueText = &ui::Text(scene, &box, "dialogueText", ui::Pinned(0, 0, 32, 44, 700, 130),
                                   "", 26, ui::theme::kLightText, engine::TextAlign::Left);
-  screen.continueButton = &ui::ColouredButton(scene, &box, "continueButton",
-                                              ui::Pinned(1, 1, -24, -20, 150, 60), "Next",
-                                              ui::theme::kPrimaryButton);
+  screen.continueButton =
+      &ui::ColouredButton(scene, &box, "continueButton", ui::Pinned(1, 1, -24, -20, 150, 60),
+                          "Next", ui::theme::kPrimaryButton);
 }
 
 void MissionCardPanel(Scene& scene, MissionScreen& screen) {
-  GameObject& card =
-      ui::Panel(scene, nullptr, "missionCard", ui::Pinned(0, 0, 24, 80, 380, 96), ui::theme::kPill,
-                false);
+  GameObject& card = ui::Panel(scene, nullptr, "missionCard", ui::Pinned(0, 0, 24, 80, 380, 96),
+                               ui::theme::kPill, false);
   screen.cardTitle = &ui::Text(scene, &card, "missionTitle", ui::Pinned(0, 0, 16, 8, 350, 36), "",
                                26, ui::theme::kGold, engine::TextAlign::Left);
-  screen.cardObjective = &ui::Text(scene, &card, "missionObjective",
-                                   ui::Pinned(0, 0, 16, 46, 350, 40), "", 20,
-                                   ui::theme::kLightText, engine::TextAlign::Left);
+  screen.cardObjective =
+      &ui::Text(scene, &card, "missionObjective", ui::Pinned(0, 0, 16, 46, 350, 40), "", 20,
+                ui::theme::kLightText, engine::TextAlign::Left);
 }
 
 }  // namespace
@@ -45,11 +44,11 @@ MissionScreen BuildMissionScreen(Scene& scene) {
   MissionScreen screen{};
   MissionCardPanel(scene, screen);
   DialogueBox(scene, screen);
-  screen.caption = &ui::Text(scene, nullptr, "cutsceneCaption", ui::Pinned(0.5f, 1, 0, -60, 900, 60),
-                             "", 34, ui::theme::kWhite);
-  screen.skipButton = &ui::ColouredButton(scene, nullptr, "skipButton",
-                                          ui::Pinned(1, 0, -30, 110, 150, 60), "Skip",
-                                          ui::theme::kPlainButton);
+  screen.caption = &ui::Text(scene, nullptr, "cutsceneCaption",
+                             ui::Pinned(0.5f, 1, 0, -60, 900, 60), "", 34, ui::theme::kWhite);
+  screen.skipButton =
+      &ui::ColouredButton(scene, nullptr, "skipButton", ui::Pinned(1, 0, -30, 110, 150, 60), "Skip",
+                          ui::theme::kPlainButton);
   screen.skipButton->gameObject().SetActive(false);
   GameObject& fader = ui::Panel(scene, nullptr, "fader", ui::Fill(), {0, 0, 0, 1}, true);
   screen.fader = &fader.AddComponent<engine::Group>();

@@ -142,7 +142,8 @@ void Action(Level& level, const fr::ActionContent& content, size_t i) {
   action.ActionToPerform = content.state;
   action.Behavior =
       &level.NeedPart<fr::HumanoidBehavior>(At("actions", i, "actor"), content.actor, "person");
-  if (!content.spot.empty()) action.TeleportPosition = &level.Need(At("actions", i, "spot"), content.spot);
+  if (!content.spot.empty())
+    action.TeleportPosition = &level.Need(At("actions", i, "spot"), content.spot);
   action.Lerp = content.lerp;
 }
 
@@ -151,7 +152,7 @@ void DialogueSequence(Level& level, const fr::DialogueContent& content, size_t i
   fr::Dialogues& sequence = trigger.dialogues;
   if (!content.speaker.empty())
     sequence.Human = &level.NeedPart<fr::HumanoidBehavior>(At("dialogues", i, "speaker"),
-                                                          content.speaker, "person");
+                                                           content.speaker, "person");
   if (!content.focus.empty())
     sequence.Focus = &level.NeedPart<engine::VirtualCamera>(At("dialogues", i, "focus"),
                                                             content.focus, "camera");
@@ -168,8 +169,9 @@ void DialogueSequence(Level& level, const fr::DialogueContent& content, size_t i
 }
 
 void Trigger(Level& level, const fr::TriggerContent& content, size_t i) {
-  GameObject* parent =
-      content.activity.empty() ? nullptr : &level.Need(At("triggers", i, "activity"), content.activity);
+  GameObject* parent = content.activity.empty()
+                           ? nullptr
+                           : &level.Need(At("triggers", i, "activity"), content.activity);
   GameObject& object = level.Add(content.name, parent);
   object.SetWorldPosition(content.position);
   object.layer = kTriggerLayer;
@@ -178,7 +180,8 @@ void Trigger(Level& level, const fr::TriggerContent& content, size_t i) {
   volume.size = content.size;
   volume.isTrigger = true;
   object.AddComponent<fr::TriggerEvents>();
-  if (!content.caption.empty()) object.AddComponent<fr::ButtonEventsAssign>().caption = content.caption;
+  if (!content.caption.empty())
+    object.AddComponent<fr::ButtonEventsAssign>().caption = content.caption;
   object.SetActive(content.shown);
 }
 
@@ -207,8 +210,8 @@ void Cutscene(Level& level, const fr::CutsceneContent& content, size_t i, engine
   auto& director = object.AddComponent<engine::TimelineDirector>();
   director.duration = content.duration;
   for (const auto& move : content.moves)
-    director.moves.push_back({&level.Need(at + ".moves", move.target), move.start, move.end,
-                              move.from, move.to});
+    director.moves.push_back(
+        {&level.Need(at + ".moves", move.target), move.start, move.end, move.from, move.to});
   for (const auto& turn : content.turns)
     director.rotations.push_back({&level.Need(at + ".turns", turn.target), turn.start, turn.end,
                                   engine::Quat::Euler(0, turn.fromYaw, 0),
@@ -217,7 +220,8 @@ void Cutscene(Level& level, const fr::CutsceneContent& content, size_t i, engine
     director.animatorStates.push_back(
         {&level.NeedPart<engine::Animator>(at + ".states", state.target, "animator"), state.start,
          state.state});
-  for (const auto& text : content.texts) director.texts.push_back({&caption, text.start, text.text});
+  for (const auto& text : content.texts)
+    director.texts.push_back({&caption, text.start, text.text});
   for (const auto& show : content.shows)
     director.shows.push_back({&level.Need(at + ".shows", show.target), show.start, show.end});
   for (const auto& scale : content.timeScales)

@@ -1,6 +1,7 @@
 #include "game/freeroam/activity.h"
 
 #include "engine/world.h"
+#include "game/freeroam/event_triggers.h"
 #include "game/freeroam/game_manager.h"
 #include "game/freeroam/ui_manager.h"
 
@@ -19,12 +20,7 @@ void Activity::OnEnable() {
 }
 
 void Activity::OnActivityInit() {
-  StartRoutine(InitAfterDelay());
-}
-
-engine::Routine Activity::InitAfterDelay() {
-  co_await engine::WaitSeconds(OnInitDelayTimer);
-  OnInit.Invoke();
+  StartRoutine(InvokeAfter(OnInitDelayTimer, OnInit));
 }
 
 void Activity::ActivityComplete(float delay) {

@@ -39,7 +39,6 @@ class Activity : public engine::Component {
   void OnEnable() override;
 
  private:
-  engine::Routine InitAfterDelay();
   engine::Routine CompleteAfter(float delay);
 
   engine::Ref<UIManager> _ui;

@@ -27,8 +27,7 @@ size_t Utf8Length(unsigned char lead) {
 void DialogueManager::Awake() {
   _instance.Register(*this);
   if (!InitFromGameManager) return;
-  if (!GameManager::Join(&GameManager::m_InitAllBehavior, *this, [this] { Init(); }))
-    engine::LogError("DialogueManager: no GameManager to initialise through");
+  GameManager::JoinInitAll(*this, "DialogueManager", [this] { Init(); });
 }
 
 void DialogueManager::Start() {
@@ -89,8 +88,8 @@ void DialogueManager::DisplayNextSentence() {
 engine::Routine DialogueManager::TypeSentence(std::string sentence) {
   engine::SetText(dialogueText, "");
   for (size_t at = 0; at < sentence.size();) {
-    const size_t length = std::min(Utf8Length(static_cast<unsigned char>(sentence[at])),
-                                   sentence.size() - at);
+    const size_t length =
+        std::min(Utf8Length(static_cast<unsigned char>(sentence[at])), sentence.size() - at);
     if (engine::Label* label = dialogueText.get()) label->text.append(sentence, at, length);
     at += length;
     co_await engine::NextFrame();

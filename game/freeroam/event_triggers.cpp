@@ -7,18 +7,18 @@
 
 namespace furlong::freeroam {
 
-void EventTriggersDelay::OnEnable() {
-  StartRoutine(FireAfterDelay());
+engine::Routine InvokeAfter(float seconds, const engine::Event<>& event) {
+  co_await engine::WaitSeconds(seconds);
+  event.Invoke();
 }
 
-engine::Routine EventTriggersDelay::FireAfterDelay() {
-  co_await engine::WaitSeconds(EnableDelay);
-  OnEnableEvent.Invoke();
+void EventTriggersDelay::OnEnable() {
+  StartRoutine(InvokeAfter(EnableDelay, OnEnableEvent));
 }
 
 void DelayTriggerEvent::TriggerEvent(float time) {
   StopRoutine(_running);
-  _running = StartRoutine(TimerText ? CountDown(time) : WaitThenFire(time));
+  _running = StartRoutine(TimerText ? CountDown(time) : InvokeAfter(time, Events));
 }
 
 std::string DelayTriggerEvent::CountdownText(float remaining) {
@@ -35,11 +35,6 @@ engine::Routine DelayTriggerEvent::CountDown(float time) {
     remaining = engine::MoveTowards(remaining, 0, static_cast<float>(world().clock().deltaTime));
   }
   engine::SetShown(TimerText, false);
-  Events.Invoke();
-}
-
-engine::Routine DelayTriggerEvent::WaitThenFire(float time) {
-  co_await engine::WaitSeconds(time);
   Events.Invoke();
 }
 

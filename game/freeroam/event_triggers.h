@@ -10,6 +10,9 @@
 
 namespace furlong::freeroam {
 
+// A routine that fires the event after `seconds` of game time; the event's owner runs it.
+engine::Routine InvokeAfter(float seconds, const engine::Event<>& event);
+
 // Fires scene events at the moments of its object's life.
 class EventTriggers : public engine::Component {
  public:
@@ -33,9 +36,6 @@ class EventTriggersDelay : public engine::Component {
 
  protected:
   void OnEnable() override;
-
- private:
-  engine::Routine FireAfterDelay();
 };
 
 // Fires Events after a time: counted down on a timer label when it has one, else waited.
@@ -60,7 +60,6 @@ class DelayTriggerEvent : public engine::Component {
 
  private:
   engine::Routine CountDown(float time);
-  engine::Routine WaitThenFire(float time);
 
   engine::RoutineId _running = 0;
 };

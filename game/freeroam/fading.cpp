@@ -10,8 +10,7 @@ namespace furlong::freeroam {
 void Fading::Awake() {
   _instance.Register(*this);
   if (!InitFromGameManager) return;
-  if (!GameManager::Join(&GameManager::m_InitAllBehavior, *this, [this] { Init(); }))
-    engine::LogError("Fading: no GameManager to initialise through");
+  GameManager::JoinInitAll(*this, "Fading", [this] { Init(); });
 }
 
 void Fading::Start() {

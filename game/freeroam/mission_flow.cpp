@@ -27,8 +27,7 @@ void MissionFlow::Start() {
 void MissionFlow::Next() {
   UIManager* ui = UIManager::Instance();
   ActivityManager* activities = ActivityManager::Instance();
-  if (!ui || !activities || !ui->MissionCompletePanel ||
-      !ui->MissionCompletePanel->activeSelf())
+  if (!ui || !activities || !ui->MissionCompletePanel || !ui->MissionCompletePanel->activeSelf())
     return;
   // Hidden first, so a second press while it closes finds nothing to pay.
   ui->MissionCompletePanel->SetActive(false);

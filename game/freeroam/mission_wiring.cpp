@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/freeroam/action_trigger.h"
 #include "game/freeroam/activity_manager.h"
 #include "game/freeroam/dialogue_manager.h"
 #include "game/freeroam/dialogue_trigger.h"
-#include "game/freeroam/action_trigger.h"
 #include "game/freeroam/event_triggers.h"
 #include "game/freeroam/fading.h"
 #include "game/freeroam/game_manager.h"
@@ -29,8 +29,8 @@ class Binding {
       : _file(file), _op(op), _find(find) {}
 
   [[noreturn]] void Fail(std::string_view member, const std::string& problem) const {
-    throw std::runtime_error(_file.string() + ": " + _op.entry + "." + std::string(member) +
-                             ": " + problem);
+    throw std::runtime_error(_file.string() + ": " + _op.entry + "." + std::string(member) + ": " +
+                             problem);
   }
   engine::GameObject& Object() const {
     if (_op.on.empty()) Fail("on", "missing member");

@@ -1,18 +1,13 @@
 #include "game/freeroam/missions_content.h"
 
 #include "game/content_json.h"
+#include "game/freeroam/content_values.h"
 
 namespace furlong::freeroam {
 namespace {
 
-float Float(const ContentEntry& entry, const NumberRange& range = kAnyNumber) {
-  return static_cast<float>(entry.Number(range));
-}
-
-engine::Vec3 Point(const ContentEntry& entry) {
-  entry.List(3, 3);
-  return {Float(entry.Element(0)), Float(entry.Element(1)), Float(entry.Element(2))};
-}
+using content::Float;
+constexpr auto Point = content::ReadVec3;
 
 // An optional member read by `read`, or `fallback` without it.
 template <class T, class Read>
@@ -49,8 +44,8 @@ Operations ReadOperations(const ContentEntry& owner, std::string_view name,
   const size_t count = list->List(0);
   for (size_t i = 0; i < count; ++i)
     ops.push_back(ReadOperation(list->Element(i), (ownerPath.empty() ? "" : ownerPath + ".") +
-                                                      std::string(name) + "[" +
-                                                      std::to_string(i) + "]"));
+                                                      std::string(name) + "[" + std::to_string(i) +
+                                                      "]"));
   return ops;
 }
 
@@ -78,7 +73,8 @@ PersonContent ReadPerson(const ContentEntry& entry, const std::string&) {
   person.characterName = entry.Member("characterName").AnyText();
   person.place = ReadPlace(entry);
   person.color = entry.Member("color").Colour();
-  person.states = entry.Member("states").Elements([](const ContentEntry& e) { return e.Text(); }, 1);
+  person.states =
+      entry.Member("states").Elements([](const ContentEntry& e) { return e.Text(); }, 1);
   person.defaultState = entry.Member("defaultState").Text();
   return person;
 }
@@ -122,17 +118,17 @@ DialogueContent ReadDialogue(const ContentEntry& entry, const std::string& path)
   for (size_t i = 0; i < count; ++i) {
     const ContentEntry line = lines.Element(i);
     line.Expect({"text", "action", "events"});
-    dialogue.lines.push_back({line.Member("text").Text(), OptionalText(line, "action"),
-                              ReadOperations(line, "events",
-                                             path + ".lines[" + std::to_string(i) + "]")});
+    dialogue.lines.push_back(
+        {line.Member("text").Text(), OptionalText(line, "action"),
+         ReadOperations(line, "events", path + ".lines[" + std::to_string(i) + "]")});
   }
   dialogue.onEnd = ReadOperations(entry, "onEnd", path);
   return dialogue;
 }
 
 TriggerContent ReadTrigger(const ContentEntry& entry, const std::string& path) {
-  entry.Expect(
-      {"name", "activity", "position", "size", "shown", "caption", "onEnter", "onExit", "onButton"});
+  entry.Expect({"name", "activity", "position", "size", "shown", "caption", "onEnter", "onExit",
+                "onButton"});
   TriggerContent trigger;
   trigger.name = entry.Member("name").Text();
   trigger.activity = OptionalText(entry, "activity");
@@ -158,16 +154,15 @@ double Seconds(const ContentEntry& entry, std::string_view name) {
 }
 
 CutsceneContent ReadCutscene(const ContentEntry& entry, const std::string& path) {
-  entry.Expect({"name", "duration", "skippable", "camera", "characters", "moves", "turns",
-                "states", "texts", "shows", "timeScales", "onStart", "onEnd"});
+  entry.Expect({"name", "duration", "skippable", "camera", "characters", "moves", "turns", "states",
+                "texts", "shows", "timeScales", "onStart", "onEnd"});
   CutsceneContent cut;
   cut.name = entry.Member("name").Text();
   cut.duration = entry.Member("duration").Number(kAboveZero);
   cut.skippable = entry.Member("skippable").Flag();
   cut.camera = entry.Member("camera").Text();
-  cut.characters = ReadList(entry, "characters", [](const ContentEntry& e, const std::string&) {
-    return e.Text();
-  });
+  cut.characters = ReadList(entry, "characters",
+                            [](const ContentEntry& e, const std::string&) { return e.Text(); });
   cut.moves = ReadList(entry, "moves", [](const ContentEntry& e, const std::string&) {
     e.Expect({"target", "start", "end", "from", "to"});
     return CutMoveContent{e.Member("target").Text(), Seconds(e, "start"), Seconds(e, "end"),

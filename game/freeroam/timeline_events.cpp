@@ -6,24 +6,21 @@
 namespace furlong::freeroam {
 
 void TimelineEvents::OnEnable() {
-  engine::SetShown(Cameras, true);
-  HandOver(true);
-  if (stable::TimelineManager* manager = stable::TimelineManager::Instance())
-    manager->SkipButtonHandler(SkipAble);
+  Turn(true);
   OnTimelineStart.Invoke();
 }
 
 void TimelineEvents::OnDisable() {
-  engine::SetShown(Cameras, false);
-  HandOver(false);
-  if (stable::TimelineManager* manager = stable::TimelineManager::Instance())
-    manager->SkipButtonHandler(false);
+  Turn(false);
   OnTimelineEnd.Invoke();
 }
 
-void TimelineEvents::HandOver(bool timeline) {
+void TimelineEvents::Turn(bool on) {
+  engine::SetShown(Cameras, on);
   for (const auto& handler : OtherCharacters)
-    if (TimelineHandler* found = handler.get()) found->IsTimeLine(timeline);
+    if (TimelineHandler* found = handler.get()) found->IsTimeLine(on);
+  if (stable::TimelineManager* manager = stable::TimelineManager::Instance())
+    manager->SkipButtonHandler(on && SkipAble);
 }
 
 void TimelineHandler::TakeParts() {

@@ -32,7 +32,8 @@ class TimelineEvents : public engine::Component {
   void OnDisable() override;
 
  private:
-  void HandOver(bool timeline);
+  // Shows the cameras, hands the characters over and sets the skip button, or undoes it all.
+  void Turn(bool on);
 };
 
 // Holds a character while no cut-scene plays and lends it to one: the cut-scene gets the

@@ -143,8 +143,7 @@ class TimelineClipsTest : public TimelineTest {
     prop->SetActive(false);
     animator = &actor->AddComponent<engine::Animator>();
     label = &scene.CreateObject("caption").AddComponent<engine::Label>();
-    director->rotations.push_back(
-        {actor, 0, 1, engine::Quat{}, engine::Quat::Euler(0, 90, 0)});
+    director->rotations.push_back({actor, 0, 1, engine::Quat{}, engine::Quat::Euler(0, 90, 0)});
     director->shows.push_back({prop, 0.5, 1.5});
     director->animatorStates.push_back({animator, 0, "Walk", 0});
     director->animatorStates.push_back({animator, 1, "Wave", 0});

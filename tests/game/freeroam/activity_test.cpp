@@ -15,7 +15,9 @@ namespace progress = furlong::progress;
 
 class ActivityTest : public MissionFixture {
  protected:
-  bool CanControl() const { return furlong::freeroam::GameManager::Instance()->Controller->CanControl; }
+  bool CanControl() const {
+    return furlong::freeroam::GameManager::Instance()->Controller->CanControl;
+  }
   // A mission of the test's own, shown at once, with a spot and a counted OnInit.
   Activity& OwnActivity(float initDelay) {
     engine::GameObject& spot = world.ActiveScene()->CreateObject("testSpot");
@@ -36,8 +38,8 @@ TEST_F(ActivityTest, NextActivityShowsTheActivityOfTheLevelAndOnlyIt) {
     int activity;
     const char* shown;
   };
-  const Row rows[] = {{0, "morningRounds"}, {1, "blanketRun"}, {2, "farrierVisit"},
-                      {1, "blanketRun"}};
+  const Row rows[] = {
+      {0, "morningRounds"}, {1, "blanketRun"}, {2, "farrierVisit"}, {1, "blanketRun"}};
   for (const Row& row : rows) {
     world.prefs().SetInt(progress::kActivity.name, row.activity);
     Activities().NextActivity();
@@ -52,7 +54,8 @@ TEST_F(ActivityTest, NextActivityShowsTheActivityOfTheLevelAndOnlyIt) {
 TEST_F(ActivityTest, ALevelWithNoActivityHidesAllAndKeepsTheCurrentOne) {
   world.prefs().SetInt(progress::kActivity.name, 7);
   Activities().NextActivity();
-  for (const auto& data : Activities().Activity) EXPECT_FALSE(data.m_Activity->gameObject().activeSelf());
+  for (const auto& data : Activities().Activity)
+    EXPECT_FALSE(data.m_Activity->gameObject().activeSelf());
   EXPECT_EQ(Activities().currentActivity->gameObject().name, "morningRounds");
 }
 

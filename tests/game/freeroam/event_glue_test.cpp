@@ -101,7 +101,8 @@ const GlueCase kGlueCases[] = {
     {"CountdownOnItsLabel",
      [](EventGlueTest& t) {
        GameObject& object = t.world.ActiveScene()->CreateObject("countdown");
-       auto& label = t.world.ActiveScene()->CreateObject("countdownText").AddComponent<engine::Label>();
+       auto& label =
+           t.world.ActiveScene()->CreateObject("countdownText").AddComponent<engine::Label>();
        label.gameObject().SetActive(false);
        auto& countdown = object.AddComponent<fr::DelayTriggerEvent>();
        countdown.TimerText = &label;
@@ -114,8 +115,10 @@ const GlueCase kGlueCases[] = {
      {"fired", "3", "2", "1", "label hidden"}},
     {"CountdownWhoseFramesStepPastZero",
      [](EventGlueTest& t) {
-       auto& label = t.world.ActiveScene()->CreateObject("countdownText").AddComponent<engine::Label>();
-       auto& countdown = t.world.ActiveScene()->CreateObject("countdown").AddComponent<fr::DelayTriggerEvent>();
+       auto& label =
+           t.world.ActiveScene()->CreateObject("countdownText").AddComponent<engine::Label>();
+       auto& countdown =
+           t.world.ActiveScene()->CreateObject("countdown").AddComponent<fr::DelayTriggerEvent>();
        countdown.TimerText = &label;
        t.Note(countdown.Events, "fired");
        countdown.TriggerEvent(1);
@@ -124,7 +127,8 @@ const GlueCase kGlueCases[] = {
      {"fired"}},
     {"DelayWithoutALabel",
      [](EventGlueTest& t) {
-       auto& delay = t.world.ActiveScene()->CreateObject("delay").AddComponent<fr::DelayTriggerEvent>();
+       auto& delay =
+           t.world.ActiveScene()->CreateObject("delay").AddComponent<fr::DelayTriggerEvent>();
        t.Note(delay.Events, "fired");
        delay.TriggerEvent(0.5f);
        t.Seconds(0.4);

@@ -116,8 +116,8 @@ TEST_F(FrameworkTest, AnUnregisteredLoadLogsHidesTheOverlayAndEnds) {
 
 TEST_F(FrameworkTest, TheEnvironmentLoadMovesActivitiesOnBeforeOnLoad) {
   world.RegisterScene("Missions", [](engine::Scene& scene) {
-    auto& manager = scene.CreateObject("activityManager")
-                        .AddComponent<furlong::freeroam::ActivityManager>();
+    auto& manager =
+        scene.CreateObject("activityManager").AddComponent<furlong::freeroam::ActivityManager>();
     auto& activity = scene.CreateObject("firstMission").AddComponent<furlong::freeroam::Activity>();
     manager.Activity.push_back({0, &activity});
   });

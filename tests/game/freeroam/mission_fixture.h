@@ -45,9 +45,7 @@ class MissionFixture : public testing_support::SceneFixture {
     return *part;
   }
   bool Shown(std::string_view name) const { return Obj(name).activeInHierarchy(); }
-  const std::string& TextOf(std::string_view name) const {
-    return Part<engine::Label>(name).text;
-  }
+  const std::string& TextOf(std::string_view name) const { return Part<engine::Label>(name).text; }
   // Clicks the button as a finger would; what stopped the click, when one did.
   engine::ClickOutcome Click(std::string_view name) {
     return pointer.Click(Part<engine::Button>(name));

@@ -50,8 +50,8 @@ TEST_F(ModeSelectionTest, FreeRoamOpensOnceTheThirdRaceIsDoneAndSteeplechaseNeve
     std::vector<bool> locks;
     int32_t freeRoamKey;
   };
-  const Row rows[] = {{0, {false, true, true}, 0}, {2, {false, true, true}, 0},
-                      {1, {false, true, false}, 1}};
+  const Row rows[] = {
+      {0, {false, true, true}, 0}, {2, {false, true, true}, 0}, {1, {false, true, false}, 1}};
   for (const Row& row : rows) {
     SetPref(progress::kThirdRaceComplete.name, row.thirdRaceComplete);
     Open("ModeSelection");
