@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "engine/animator.h"
 #include "engine/ik.h"
 #include "game/freeroam/action_trigger.h"
 #include "game/freeroam/animation_event_triggers.h"
+#include "game/freeroam/animator_bools.h"
 #include "game/freeroam/humanoid_behavior.h"
 #include "game/freeroam/state_ik.h"
 #include "tests/game/freeroam/mission_fixture.h"
@@ -120,6 +122,40 @@ TEST_F(ActionTest, TwoAnimationEventsOfOneNameFireOnlyTheFirst) {
   // The animator raises "Strike" 0.2 s into the state; the behaviour on its object hears it.
   Seconds(0.3);
   EXPECT_EQ(seen, (std::vector<std::string>{"start", "first"}));
+}
+
+}  // namespace
+}  // namespace freeroam_test
+
+namespace freeroam_test {
+namespace {
+
+TEST(AnimatorBools, StateBehavioursSetTheirBoolOnEnterUpdateAndExit) {
+  testing_support::TempFolder folder;
+  engine::World world{engine::WorldSettings{.dataFolder = folder.Path()}};
+  auto& animator = world.CreateObject("figure").AddComponent<engine::Animator>();
+  auto setBool = std::make_shared<furlong::freeroam::m_AnimatorSetBool>();
+  setBool->BoolEnterValue = true;
+  setBool->BoolUpdate = true;
+  setBool->BoolExitValue = false;
+  auto exitBool = std::make_shared<furlong::freeroam::m_AnimatorExitBool>();
+  exitBool->BoolString = "Climbing";
+  engine::AnimationState climb;
+  climb.name = "Climb";
+  climb.behaviours = {setBool, exitBool};
+  animator.AddState(climb);
+  engine::AnimationState walk;
+  walk.name = "Walk";
+  animator.AddState(walk);
+  animator.CrossFade("Climb", 0);
+  EXPECT_TRUE(animator.GetBool("StickToGround"));
+  animator.SetBool("StickToGround", false);
+  animator.SetBool("Climbing", true);
+  animator.Animate(0.1f);
+  EXPECT_TRUE(animator.GetBool("StickToGround"));
+  animator.CrossFade("Walk", 0);
+  EXPECT_FALSE(animator.GetBool("StickToGround"));
+  EXPECT_FALSE(animator.GetBool("Climbing"));
 }
 
 }  // namespace

@@ -173,3 +173,35 @@ TEST_F(LastMissionDoneTest, WithNoActivityLeftTheCardSaysSoAndTheMeadowStaysFree
 
 }  // namespace
 }  // namespace freeroam_test
+
+namespace freeroam_test {
+namespace {
+
+class BlanketRunTest : public ActivityTest {
+ protected:
+  void SetUp() override {
+    firstActivity = 1;
+    ActivityTest::SetUp();
+  }
+};
+
+TEST_F(BlanketRunTest, TheBlanketFetchedAndBroughtBackInTimeCompletesTheMission) {
+  EXPECT_TRUE(Shown("blanketCountdownText"));
+  EXPECT_TRUE(Shown("saddleBlanket"));
+  StepInto("blanketPickup");
+  ASSERT_EQ(Ui().ActionButton->caption, "Pick up");
+  ASSERT_EQ(Click("ActionButton"), engine::ClickOutcome::Clicked);
+  EXPECT_FALSE(Shown("saddleBlanket"));
+  EXPECT_FALSE(Shown("blanketPickup"));
+  StepInto("blanketDelivery");
+  EXPECT_FALSE(Shown("blanketCountdown"));
+  Seconds(0.6);
+  EXPECT_TRUE(Shown("MissionCompletePanel"));
+  EXPECT_EQ(TextOf("MissionRewardTxt"), "X150");
+  // The countdown it stopped never fails the mission.
+  Seconds(45);
+  EXPECT_FALSE(Shown("MissionFailedPanel"));
+}
+
+}  // namespace
+}  // namespace freeroam_test
