@@ -132,8 +132,10 @@ void BuildResultPanels(Scene& scene, GameObject& canvas, fr::UIManager& ui) {
   auto& flow = canvas.AddComponent<fr::MissionFlow>();
   flow.nextButton = complete.FindChild("nextButton")->GetComponent<engine::Button>();
   flow.nextButton->caption = "Next";
+  ui::Recolour(*flow.nextButton, ui::theme::kPrimaryButton);
   flow.retryButton = failed.FindChild("retryButton")->GetComponent<engine::Button>();
   flow.retryButton->caption = "Retry";
+  ui::Recolour(*flow.retryButton, ui::theme::kPrimaryButton);
 }
 
 void BuildHud(Scene& scene, fr::UIManager& ui) {

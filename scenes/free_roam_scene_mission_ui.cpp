@@ -31,6 +31,7 @@ void DialogueBox(Scene& scene, MissionScreen& screen) {
 void MissionCardPanel(Scene& scene, MissionScreen& screen) {
   GameObject& card = ui::Panel(scene, nullptr, "missionCard", ui::Pinned(0, 0, 24, 80, 380, 96),
                                ui::theme::kPill, false);
+  screen.card = &card;
   screen.cardTitle = &ui::Text(scene, &card, "missionTitle", ui::Pinned(0, 0, 16, 8, 350, 36), "",
                                26, ui::theme::kGold, engine::TextAlign::Left);
   screen.cardObjective =

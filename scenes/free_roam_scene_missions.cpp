@@ -273,6 +273,7 @@ void Managers(Level& level, const MissionScreen& screen, const fr::MissionsConte
   level.Add("timelineManager").AddComponent<furlong::stable::TimelineManager>().SkipButton =
       screen.skipButton;
   auto& card = level.Add("missionCardView").AddComponent<fr::MissionCard>();
+  card.card = screen.card;
   card.titleText = screen.cardTitle;
   card.objectiveText = screen.cardObjective;
   card.noneTitle = content.doneTitle;

@@ -25,6 +25,7 @@ struct MissionScreen {
   engine::Group* fader;
   engine::Button* skipButton;
   engine::Label* caption;
+  engine::GameObject* card;
   engine::Label* cardTitle;
   engine::Label* cardObjective;
 };

@@ -58,6 +58,8 @@ void MissionFlow::Retry() {
 }
 
 void MissionCard::LateUpdate() {
+  const UIManager* ui = UIManager::Instance();
+  engine::SetShown(card, !(ui && ui->isFocus));
   const ActivityManager* activities = ActivityManager::Instance();
   Activity* current = activities ? activities->currentActivity.get() : nullptr;
   if (current && !current->gameObject().activeInHierarchy()) current = nullptr;

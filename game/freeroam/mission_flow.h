@@ -29,9 +29,10 @@ class MissionFlow : public engine::Component {
 };
 
 // The HUD card of the current activity: its title and objective, or, with none running, that
-// the meadow is free to roam.
+// the meadow is free to roam. It steps aside while the game holds the focus.
 class MissionCard : public engine::Component {
  public:
+  engine::Ref<engine::GameObject> card;
   engine::Ref<engine::Label> titleText;
   engine::Ref<engine::Label> objectiveText;
   std::string noneTitle;

@@ -46,6 +46,7 @@ TEST_F(DialogueTest, ThreeLinesNeedThreeContinuesInTheSpeakersFocusShot) {
   EXPECT_FALSE(CanControl());
   Seconds(0.5);
   EXPECT_EQ(Manager().DialogueBox->openness(), 1);
+  EXPECT_FALSE(Shown("missionCard"));
   Continue();
   Continue();
   EXPECT_TRUE(Manager().isDialoging);
@@ -59,6 +60,8 @@ TEST_F(DialogueTest, ThreeLinesNeedThreeContinuesInTheSpeakersFocusShot) {
   EXPECT_TRUE(CanControl());
   EXPECT_EQ(Manager().DialogueBox->playing(), "IsClose");
   EXPECT_TRUE(Shown("paddockGateTrigger"));
+  Frames(1);
+  EXPECT_TRUE(Shown("missionCard"));
 }
 
 TEST_F(DialogueTest, ALineTypesOneWholeCharacterAFrame) {
