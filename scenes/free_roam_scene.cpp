@@ -22,6 +22,7 @@
 #include "game/freeroam/environment_scene_load_manager.h"
 #include "game/freeroam/freeroam_content.h"
 #include "game/freeroam/game_manager.h"
+#include "game/freeroam/humanoid_behavior.h"
 #include "game/freeroam/mission_flow.h"
 #include "game/freeroam/pause_menu.h"
 #include "game/freeroam/ui_manager.h"
@@ -64,6 +65,8 @@ GameObject& BuildPlayer(Scene& scene, const fr::CharacterContent& content) {
   for (const auto& state : content.states) animator.AddState(state);
   animator.CrossFade("Locomotion", 0);
   for (const auto& [name, at] : content.bones) Bone(scene, model, name, at);
+  // So missions can give the player lines and actions; its name comes with the missions.
+  model.AddComponent<fr::HumanoidBehavior>();
   auto& feet = model.AddComponent<engine::FootPlacement>();
   feet.feet = {"LeftLeg", "RightLeg"};
   feet.groundMask = kSolidMask;

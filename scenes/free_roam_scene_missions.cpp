@@ -321,6 +321,8 @@ void WireLevel(const Level& level, const fr::MissionsContent& content) {
 }
 
 void BuildLevel(Level& level, const fr::MissionsContent& content) {
+  if (fr::HumanoidBehavior* player = fr::PlayerBehavior())
+    player->CharacterName = content.playerName;
   const MissionScreen screen = BuildMissionScreen(level.scene);
   auto& manager = level.Add("activityManager").AddComponent<fr::ActivityManager>();
   for (const auto& person : content.people) Person(level, person);

@@ -219,7 +219,7 @@ MissionsContent ReadMissionsContent(const std::filesystem::path& file) {
   const ContentFile content(file);
   const ContentEntry root = content.Root();
   root.Expect({"people", "spots", "shots", "actions", "dialogues", "triggers", "countdowns",
-               "cutscenes", "activities", "firstVisit", "done"});
+               "cutscenes", "activities", "firstVisit", "playerName", "done"});
   MissionsContent missions;
   missions.people = ReadList(root, "people", ReadPerson);
   missions.spots = ReadList(root, "spots", ReadSpot);
@@ -231,6 +231,7 @@ MissionsContent ReadMissionsContent(const std::filesystem::path& file) {
   missions.cutscenes = ReadList(root, "cutscenes", ReadCutscene);
   missions.activities = ReadList(root, "activities", ReadActivity);
   missions.firstVisit = ReadOperations(root, "firstVisit", "");
+  missions.playerName = root.Member("playerName").Text();
   const ContentEntry done = root.Member("done");
   done.Expect({"title", "objective"});
   missions.doneTitle = done.Member("title").Text();

@@ -166,6 +166,8 @@ struct MissionsContent {
   std::vector<CutsceneContent> cutscenes;
   std::vector<ActivityContent> activities;
   Operations firstVisit;
+  // The player character's name in dialogue.
+  std::string playerName;
   std::string doneTitle;
   std::string doneObjective;
 };

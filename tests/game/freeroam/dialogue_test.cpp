@@ -2,9 +2,11 @@
 
 #include "engine/animator.h"
 #include "engine/virtual_camera.h"
+#include "game/freeroam/action_trigger.h"
 #include "game/freeroam/controller_input_manager.h"
 #include "game/freeroam/dialogue_manager.h"
 #include "game/freeroam/dialogue_trigger.h"
+#include "game/freeroam/humanoid_behavior.h"
 #include "tests/game/freeroam/mission_fixture.h"
 
 namespace freeroam_test {
@@ -168,6 +170,32 @@ TEST_F(DialogueKeysTest, InteractPressesTheActionButtonAndSubmitContinues) {
   world.input().Tap("Submit");
   Frames(1);
   EXPECT_EQ(TextOf("dialogueText"), "B");
+}
+
+}  // namespace
+}  // namespace freeroam_test
+
+namespace freeroam_test {
+namespace {
+
+TEST_F(DialogueTest, APlayersDialogueAndActionFallToThePlayerCharacter) {
+  engine::GameObject& object = world.ActiveScene()->CreateObject("thinking");
+  object.SetActive(false);
+  auto& trigger = object.AddComponent<furlong::freeroam::DialogueTrigger>();
+  trigger.isPlayer = true;
+  trigger.dialogues = OwnSequence(true);
+  auto& action = object.AddComponent<furlong::freeroam::ActionTrigger>();
+  action.IsPlayer = true;
+  action.ActionToPerform = "Wave";
+  object.SetActive(true);
+  Frames(1);
+  EXPECT_FALSE(Obj("ownFocus").activeSelf());
+  trigger.TriggerDialogue();
+  EXPECT_EQ(TextOf("nameText"), "You");
+  action.SetAction();
+  EXPECT_EQ(action.Behavior.get(),
+            Obj("model").GetComponent<furlong::freeroam::HumanoidBehavior>());
+  EXPECT_EQ(Part<engine::Animator>("model").currentState(), "Wave");
 }
 
 }  // namespace
