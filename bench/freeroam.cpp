@@ -2,7 +2,11 @@
 
 #include "engine/physics.h"
 #include "engine/world.h"
+#include "game/freeroam/activity_manager.h"
+#include "game/freeroam/dialogue_manager.h"
+#include "game/freeroam/dialogue_trigger.h"
 #include "game/freeroam/game_manager.h"
+#include "game/freeroam/trigger_events.h"
 #include "game/scene_names.h"
 #include "scenes/register_scenes.h"
 #include "tests/support/temp_folder.h"
@@ -95,5 +99,43 @@ void BM_LoadFreeRoamWithItsMeadow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadFreeRoamWithItsMeadow)->Unit(benchmark::kMillisecond);
+
+// The level, the meadow and every mission's objects and wiring, built and started.
+void BM_LoadMeadowWithEveryMission(benchmark::State& state) {
+  testing_support::TempFolder folder;
+  engine::World world{engine::WorldSettings{.dataFolder = folder.Path()}};
+  scenes::RegisterAllScenes(world);
+  for (auto _ : state) {
+    world.LoadScene(furlong::scene::kFreeRoam);
+    while (!furlong::freeroam::ActivityManager::Instance() ||
+           !furlong::freeroam::ActivityManager::Instance()->currentActivity)
+      world.Frame(kFrame);
+  }
+}
+BENCHMARK(BM_LoadMeadowWithEveryMission)->Unit(benchmark::kMillisecond);
+
+// One 60 fps frame while Ramón talks, with every trigger of every mission shown.
+void BM_FrameDuringADialogue(benchmark::State& state) {
+  LoadedMeadow meadow;
+  engine::World& world = meadow.world;
+  world.ForEachObject([](engine::GameObject& object) {
+    if (object.GetComponent<furlong::freeroam::TriggerEvents>()) object.SetActive(true);
+  });
+  const auto talk = [&] {
+    world.FindObject("groomDialogue")
+        ->GetComponent<furlong::freeroam::DialogueTrigger>()
+        ->TriggerDialogue();
+  };
+  talk();
+  int frame = 0;
+  for (auto _ : state) {
+    world.Frame(kFrame);
+    // A fresh line every two seconds keeps the box typing.
+    if (++frame % 120 == 0) talk();
+  }
+  if (!furlong::freeroam::DialogueManager::Instance()->isDialoging)
+    state.SkipWithError("the dialogue ended");
+}
+BENCHMARK(BM_FrameDuringADialogue)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

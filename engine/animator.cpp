@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/world.h"
 
@@ -54,6 +55,16 @@ const AnimationState* Animator::FindState(std::string_view name) const {
   for (const auto& state : _states)
     if (state.name == name) return &state;
   return nullptr;
+}
+
+Animator::Controller Animator::TakeController() {
+  _hasController = false;
+  return {std::exchange(_states, {})};
+}
+
+void Animator::SetController(Controller controller) {
+  _states = std::move(controller.states);
+  _hasController = true;
 }
 
 void Animator::CrossFade(std::string_view state, float seconds) {
@@ -133,9 +144,15 @@ void Animator::PoseBones(const AnimationState& state, float cycle) {
 }
 
 void Animator::RaiseEvents(const AnimationState& state, float before, float after) {
-  if (!onEvent) return;
-  for (const AnimationEvent& event : state.events)
-    if (event.time > before && event.time <= after) onEvent(event.function);
+  for (const AnimationEvent& event : state.events) {
+    if (event.time <= before || event.time > after) continue;
+    if (onEvent) onEvent(event.function);
+    // Copied: a receiver may add or remove components.
+    const auto components = gameObject().components();
+    for (const auto& component : components)
+      if (auto* receiver = dynamic_cast<AnimationEventReceiver*>(component.get()))
+        receiver->OnAnimationEvent(event.function);
+  }
 }
 
 void AnimationPass::Remove(Animator& animator) {

@@ -47,6 +47,13 @@ struct AnimationEvent {
   std::string function;
 };
 
+// A component on an animator's object that hears the animator's events by function name.
+class AnimationEventReceiver {
+ public:
+  virtual ~AnimationEventReceiver() = default;
+  virtual void OnAnimationEvent(const std::string& function) = 0;
+};
+
 struct AnimationState {
   std::string name;
   // Seconds of one cycle; a state with an exit moves on after one cycle.
@@ -83,6 +90,16 @@ class Animator : public Component {
   void AddState(AnimationState state);
   const AnimationState* FindState(std::string_view name) const;
 
+  // The state machine, taken off while a cut-scene drives the figure: without one the animator
+  // keeps its current state's name but poses, moves and raises nothing.
+  struct Controller {
+    std::vector<AnimationState> states;
+  };
+  Controller TakeController();
+  // Puts a state machine back, replacing any the animator holds.
+  void SetController(Controller controller);
+  bool hasController() const { return _hasController; }
+
   // Makes `state` current, blending in from the previous state over `seconds` of game time
   // (at once for 0 or less).
   void CrossFade(std::string_view state, float seconds);
@@ -99,6 +116,7 @@ class Animator : public Component {
   // on applies it to the object.
   bool applyRootMotion = true;
   std::function<void(Vec3 deltaPosition)> onAnimatorMove;
+  // Events go to onEvent, then to every AnimationEventReceiver on the animator's object.
   std::function<void(const std::string& function)> onEvent;
   // The last pass's root move.
   Vec3 deltaPosition() const { return _deltaPosition; }
@@ -119,6 +137,7 @@ class Animator : public Component {
   std::map<std::string, float, std::less<>> _floats;
   std::map<std::string, float, std::less<>> _dampVelocities;
   std::vector<AnimationState> _states;
+  bool _hasController = true;
   std::map<std::string, Quat, std::less<>> _restRotations;
   std::map<std::string, Vec3, std::less<>> _restPositions;
   std::string _current;

@@ -77,11 +77,15 @@ void Lifecycle::DestroyComponent(Component& component) {
   if (component._awoken) component.OnDestroy();
 }
 
+// The object's own components go first: one may hand a child over to another parent, and a
+// child handed over lives on.
 void Lifecycle::DestroyTree(GameObject& object) {
   if (object._destroyed) return;
   object._destroyed = true;
-  for (auto* child : object.children()) DestroyTree(*child);
   for (const auto& component : object.components()) DestroyComponent(*component);
+  const std::vector<GameObject*> children = object.children();
+  for (auto* child : children)
+    if (child->parent() == &object) DestroyTree(*child);
 }
 
 }  // namespace engine::detail

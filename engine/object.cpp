@@ -130,6 +130,11 @@ void GameObject::SetParentKeepingWorldPose(GameObject* parent) {
   SetWorldPose(position, rotation);
 }
 
+void GameObject::SetRootOf(Scene& scene) {
+  SetParentKeepingWorldPose(nullptr);
+  if (&scene != _scene) world().MoveTree(*this, scene);
+}
+
 size_t GameObject::SiblingIndex() const {
   if (!_parent) return 0;
   const auto& siblings = _parent->_children;

@@ -119,6 +119,8 @@ class GameObject : public Object {
   void SetParent(GameObject* parent);
   // Keeps the world pose instead, as reparenting in place does.
   void SetParentKeepingWorldPose(GameObject* parent);
+  // Makes the object a root of `scene`, keeping its world pose; its children go with it.
+  void SetRootOf(Scene& scene);
   // Position among the parent's children; 0 for a root object.
   size_t SiblingIndex() const;
   // Moves the object to that position among its parent's children, or last when it is past

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/event.h"
@@ -9,6 +10,9 @@
 
 namespace engine {
 
+class Animator;
+class Label;
+
 // A track of a timeline: moves its bound object's local position from `from` to `to` between
 // two times, holding `from` before the span and `to` after it.
 struct MoveClip {
@@ -17,6 +21,45 @@ struct MoveClip {
   double end = 0;
   Vec3 from;
   Vec3 to;
+};
+
+// Turns its bound object's local rotation from `from` to `to` over its span, as MoveClip moves.
+struct RotateClip {
+  Ref<GameObject> target;
+  double start = 0;
+  double end = 0;
+  Quat from;
+  Quat to;
+};
+
+// Shows its bound object during [start, end) and hides it outside.
+struct ShowClip {
+  Ref<GameObject> target;
+  double start = 0;
+  double end = 0;
+};
+
+// Cross-fades a character's animator to `state` when playback passes `start`.
+struct AnimatorStateClip {
+  Ref<Animator> target;
+  double start = 0;
+  std::string state;
+  float fade = 0.1f;
+};
+
+// Puts `text` in a label when playback passes `start`.
+struct LabelTextClip {
+  Ref<Label> target;
+  double start = 0;
+  std::string text;
+};
+
+// Runs the world at `scale` during [start, end), and at 1 again once playback leaves the span
+// or stops.
+struct TimeScaleClip {
+  double start = 0;
+  double end = 0;
+  float scale = 1;
 };
 
 // A point of a timeline whose event is raised when playback passes it.
@@ -29,7 +72,8 @@ struct TimelineMarker {
 // duration: it moves the targets
 // of its clips and raises its markers as playback passes them. Its object is what the sequence
 // shows; playback advances only while that object is active. At the duration playback stops
-// and holds the last frame.
+// and holds the last frame. Animator-state and text clips act when playback passes their start,
+// as markers do, those at 0 on Play.
 //
 //   call / frame           | time                          | markers raised
 //   -----------------------+-------------------------------+-------------------------------
@@ -44,6 +88,11 @@ class TimelineDirector : public Component {
   // Plays on real time, so that a scene standing still at time scale 0 does not hold it.
   bool realTime = false;
   std::vector<MoveClip> moves;
+  std::vector<RotateClip> rotations;
+  std::vector<ShowClip> shows;
+  std::vector<AnimatorStateClip> animatorStates;
+  std::vector<LabelTextClip> texts;
+  std::vector<TimeScaleClip> timeScales;
   std::vector<TimelineMarker> markers;
   Event<> played;
   Event<> stopped;
@@ -61,10 +110,15 @@ class TimelineDirector : public Component {
   void Update() override;
 
  private:
-  void Evaluate() const;
+  void Evaluate();
+  // The cues whose time lies in (before, after], or at 0 when `fromStart`.
+  void RaiseCues(double before, double after, bool fromStart);
+  void ScaleTime(bool inside, float scale);
 
   double _time = 0;
   bool _playing = false;
+  // Whether a time-scale clip holds the world's time scale now.
+  bool _scaling = false;
 };
 
 }  // namespace engine

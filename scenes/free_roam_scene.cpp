@@ -10,8 +10,9 @@
 #include "engine/particles.h"
 #include "engine/physics.h"
 #include "engine/render.h"
-#include "engine/ui_input_controls.h"
 #include "engine/rigidbody.h"
+#include "engine/ui_input_controls.h"
+#include "engine/ui_shortcut.h"
 #include "engine/virtual_camera.h"
 #include "engine/world.h"
 #include "game/content_path.h"
@@ -21,6 +22,8 @@
 #include "game/freeroam/environment_scene_load_manager.h"
 #include "game/freeroam/freeroam_content.h"
 #include "game/freeroam/game_manager.h"
+#include "game/freeroam/humanoid_behavior.h"
+#include "game/freeroam/mission_flow.h"
 #include "game/freeroam/pause_menu.h"
 #include "game/freeroam/ui_manager.h"
 #include "game/scene_names.h"
@@ -62,6 +65,8 @@ GameObject& BuildPlayer(Scene& scene, const fr::CharacterContent& content) {
   for (const auto& state : content.states) animator.AddState(state);
   animator.CrossFade("Locomotion", 0);
   for (const auto& [name, at] : content.bones) Bone(scene, model, name, at);
+  // So missions can give the player lines and actions; its name comes with the missions.
+  model.AddComponent<fr::HumanoidBehavior>();
   auto& feet = model.AddComponent<engine::FootPlacement>();
   feet.feet = {"LeftLeg", "RightLeg"};
   feet.groundMask = kSolidMask;
@@ -114,6 +119,28 @@ void BuildCameras(Scene& scene, const fr::CharacterContent& content, GameObject&
   manager.m_TurnSpeed = content.turnSpeed;
 }
 
+// The mission result panels, each with the one button that leads on.
+void BuildResultPanels(Scene& scene, GameObject& canvas, fr::UIManager& ui) {
+  GameObject& complete = ui::MessagePanel(scene, &canvas, "MissionCompletePanel",
+                                          "Mission complete!\nYour reward:", "nextButton");
+  ui.MissionCompletePanel = &complete;
+  ui.MissionRewardTxt =
+      &ui::Text(scene, complete.FindChild("MissionCompletePanelCard"), "MissionRewardTxt",
+                ui::Centered(0, 30, 300, 56), "", 44, ui::theme::kAccent);
+  complete.SetActive(false);
+  GameObject& failed = ui::MessagePanel(scene, &canvas, "MissionFailedPanel",
+                                        "Mission failed.\nTime ran out!", "retryButton");
+  ui.MissionFailedPanel = &failed;
+  failed.SetActive(false);
+  auto& flow = canvas.AddComponent<fr::MissionFlow>();
+  flow.nextButton = complete.FindChild("nextButton")->GetComponent<engine::Button>();
+  flow.nextButton->caption = "Next";
+  ui::Recolour(*flow.nextButton, ui::theme::kPrimaryButton);
+  flow.retryButton = failed.FindChild("retryButton")->GetComponent<engine::Button>();
+  flow.retryButton->caption = "Retry";
+  ui::Recolour(*flow.retryButton, ui::theme::kPrimaryButton);
+}
+
 void BuildHud(Scene& scene, fr::UIManager& ui) {
   GameObject& canvas = ui::Node(scene, nullptr, "hud", ui::Fill());
   GameObject& controls = ui::Node(scene, &canvas, "ControlsGroup", ui::Fill());
@@ -126,21 +153,17 @@ void BuildHud(Scene& scene, fr::UIManager& ui) {
   ui::MakeButton(scene, &controls, "jumpButton", ui::Pinned(1, 1, -40, -40, 130, 130), "Jump");
   ui::MakeButton(scene, &controls, "runButton", ui::Pinned(1, 1, -190, -40, 110, 110), "Run");
   ui.ActionButton =
-      &ui::MakeButton(scene, &controls, "ActionButton", ui::Pinned(1, 1, -40, -190, 110, 110), "E");
+      &ui::ColouredButton(scene, &controls, "ActionButton", ui::Pinned(1, 1, -40, -190, 110, 110),
+                          "E", ui::theme::kPrimaryButton);
+  // The input button that presses it (the window's E).
+  auto& interact = controls.AddComponent<engine::ButtonShortcut>();
+  interact.inputButton = "Interact";
+  interact.button = ui.ActionButton;
   GameObject& indicators = ui::Node(scene, &canvas, "HUDIndicatorGroup", ui::Fill());
   ui.HUDIndicatorGroup = &indicators.AddComponent<engine::Group>();
   ui.RewardCoinsTxt = &ui::Text(scene, &indicators, "RewardCoinsTxt",
                                 ui::Pinned(0, 0, 40, 30, 240, 40), "0", 28, ui::theme::kLightText);
-  GameObject& complete = ui::MessagePanel(scene, &canvas, "MissionCompletePanel", "Well done!",
-                                          "missionCompleteClose");
-  ui.MissionCompletePanel = &complete;
-  ui.MissionRewardTxt = &ui::Text(scene, &complete, "MissionRewardTxt",
-                                  ui::Centered(0, 90, 300, 50), "", 32, ui::theme::kLightText);
-  complete.SetActive(false);
-  GameObject& failed =
-      ui::MessagePanel(scene, &canvas, "MissionFailedPanel", "Try again", "missionFailedClose");
-  ui.MissionFailedPanel = &failed;
-  failed.SetActive(false);
+  BuildResultPanels(scene, canvas, ui);
 
   auto& pause = canvas.AddComponent<fr::PauseMenu>();
   pause.pauseButton =
@@ -171,11 +194,16 @@ class MeadowLoader : public engine::Component {
   }
 };
 
-// Puts the player on the meadow's spawn point once the meadow is in.
+// Puts the player on the meadow's spawn point once the meadow is in, or on the spot of the
+// activity that started with it.
 void PlaceAtSpawn(const fr::MeadowContent& meadow) {
   fr::GameManager* manager = fr::GameManager::Instance();
   if (!manager || !manager->Player) return;
   manager->Player->SetWorldPose(meadow.spawnPosition, engine::Quat::Euler(0, meadow.spawnYaw, 0));
+  const fr::ActivityManager* activities = fr::ActivityManager::Instance();
+  const fr::Activity* current = activities ? activities->currentActivity.get() : nullptr;
+  if (current && current->PlayerInitPosition)
+    manager->SetPlayerPosition(*current->PlayerInitPosition);
 }
 
 engine::Renderer& Paint(GameObject& object, std::string mesh, engine::Color color) {
@@ -235,7 +263,6 @@ void BuildFreeRoam(Scene& scene) {
   const auto content =
       fr::ReadCharacterContent(furlong::ContentFolder() / "freeroam" / "character.json");
   auto& game = scene.CreateObject("gameManager").AddComponent<fr::GameManager>();
-  scene.CreateObject("activityManager").AddComponent<fr::ActivityManager>();
   auto& loader =
       scene.CreateObject("environmentLoader").AddComponent<fr::EnvironmentSceneLoadManager>();
   loader.OnLoad.AddPersistentListener([] {

@@ -127,7 +127,10 @@ void BuildModeSelection(engine::Scene& scene) {
   const auto content =
       furlong::frontend::LoadFrontendContent(furlong::ContentFolder()).modeSelection;
   auto& screen = scene.CreateObject("modeSelection").AddComponent<ModeSelection>();
-  for (const ModeEntry& entry : content.modes) screen.modes.push_back(entry.scene);
+  for (const ModeEntry& entry : content.modes) {
+    screen.modes.push_back(entry.scene);
+    screen.unlockFlags.push_back(entry.unlockedBy);
+  }
 
   MeadowBackdrop(scene);
   TitleText(scene, "titleText", 30, 80, "Choose a mode", 56);

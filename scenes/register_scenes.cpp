@@ -7,6 +7,7 @@
 #include "scenes/controls_demo_scene.h"
 #include "scenes/derby_scene.h"
 #include "scenes/free_roam_scene.h"
+#include "scenes/free_roam_scene_missions.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/horse_stable_scene.h"
 #include "scenes/main_menu_scene.h"
@@ -31,7 +32,7 @@ constexpr std::array<NamedBuilder, 10> kScenes{{
     {furlong::scene::kControlsDemo, BuildControlsDemo},
     {furlong::scene::kAdsTest, BuildAdsTest},
     {furlong::scene::kFreeRoam, BuildFreeRoam},
-    {furlong::scene::kFreeRoamMeadow, BuildFreeRoamMeadow},
+    {furlong::scene::kFreeRoamMeadow, BuildMeadowWithMissions},
 }};
 
 }  // namespace

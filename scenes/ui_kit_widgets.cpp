@@ -79,10 +79,14 @@ engine::Button& ColouredButton(engine::Scene& scene, engine::GameObject* parent,
                                engine::RectLayout layout, std::string caption,
                                engine::Color colour) {
   auto& button = MakeButton(scene, parent, std::move(name), layout, std::move(caption));
+  Recolour(button, colour);
+  return button;
+}
+
+void Recolour(engine::Button& button, engine::Color colour) {
   button.colors.normal = colour;
   button.colors.hover = Lighter(colour, 0.08f);
   button.colors.pressed = Lighter(colour, -0.15f);
-  return button;
 }
 
 engine::Button& BigButton(engine::Scene& scene, std::string name, engine::RectLayout layout,

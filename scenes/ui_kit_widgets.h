@@ -38,6 +38,9 @@ engine::Button& MakeButton(engine::Scene& scene, engine::GameObject* parent, std
 engine::Button& ColouredButton(engine::Scene& scene, engine::GameObject* parent, std::string name,
                                engine::RectLayout layout, std::string caption,
                                engine::Color colour);
+// Gives a button that colour of the palette, a shade lighter under the pointer and darker
+// pressed.
+void Recolour(engine::Button& button, engine::Color colour);
 // A large button whose caption is a label of its own "<name>Text", bigger than button captions
 // are drawn.
 engine::Button& BigButton(engine::Scene& scene, std::string name, engine::RectLayout layout,

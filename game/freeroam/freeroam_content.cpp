@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/content_json.h"
+#include "game/freeroam/content_values.h"
 
 namespace furlong::freeroam {
 
@@ -11,18 +12,12 @@ using engine::Vec3;
 
 namespace {
 
-float Float(const ContentEntry& entry, const NumberRange& range = kAnyNumber) {
-  return static_cast<float>(entry.Number(range));
-}
+using content::Float;
+using content::ReadVec3;
 
 float Member(const ContentEntry& entry, std::string_view name,
              const NumberRange& range = kAnyNumber) {
   return Float(entry.Member(name), range);
-}
-
-Vec3 ReadVec3(const ContentEntry& entry) {
-  entry.List(3, 3);
-  return {Float(entry.Element(0)), Float(entry.Element(1)), Float(entry.Element(2))};
 }
 
 engine::Vec2 ReadVec2(const ContentEntry& entry) {

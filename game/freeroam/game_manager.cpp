@@ -32,6 +32,12 @@ bool GameManager::Join(TickList GameManager::*list, engine::Component& owner,
   return manager != nullptr;
 }
 
+void GameManager::JoinInitAll(engine::Component& owner, const std::string& who,
+                              std::function<void()> init) {
+  if (!Join(&GameManager::m_InitAllBehavior, owner, std::move(init)))
+    engine::LogError(who + ": no GameManager to initialise through");
+}
+
 void GameManager::Leave(TickList GameManager::*list, const engine::Component& owner) {
   if (GameManager* manager = Instance()) (manager->*list).Remove(owner);
 }

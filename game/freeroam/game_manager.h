@@ -28,6 +28,10 @@ class GameManager : public engine::Component {
   static bool Join(TickList GameManager::*list, engine::Component& owner,
                    std::function<void()> tick);
   static void Leave(TickList GameManager::*list, const engine::Component& owner);
+  // A framework component's initialisation through the init-all list; an error line naming
+  // `who` when there is no game manager to run it.
+  static void JoinInitAll(engine::Component& owner, const std::string& who,
+                          std::function<void()> init);
 
   void SetControlls(bool value);
   void SetPlayerPosition(const engine::GameObject& target);

@@ -25,8 +25,7 @@ void Fade(engine::Group* group, bool out, float step) {
 void UIManager::Awake() {
   _instance.Register(*this);
   if (!InitFromGameManager) return;
-  if (!GameManager::Join(&GameManager::m_InitAllBehavior, *this, [this] { Init(); }))
-    engine::LogError("UIManager: no GameManager to initialise through");
+  GameManager::JoinInitAll(*this, "UIManager", [this] { Init(); });
 }
 
 void UIManager::Start() {

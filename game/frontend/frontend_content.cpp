@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/content_json.h"
+#include "game/progress/tutorial_chain.h"
 
 namespace furlong::frontend {
 namespace {
@@ -31,9 +32,19 @@ MainMenuContent ReadMainMenu(const ContentEntry& section) {
           section.Member("playHint").Text(),   section.Member("stableHint").Text()};
 }
 
+// A flag of the tutorial chain.
+std::string UnlockFlag(const ContentEntry& entry) {
+  const std::string flag = entry.Text();
+  for (const progress::PrefKey& step : progress::kTutorialChain)
+    if (step.name == flag) return flag;
+  entry.Fail("must be a flag of the tutorial chain");
+}
+
 ModeEntry ReadMode(const ContentEntry& entry) {
-  entry.Expect({"scene", "title", "blurb"});
-  return {entry.Member("scene").Text(), entry.Member("title").Text(), entry.Member("blurb").Text()};
+  entry.Expect({"scene", "title", "blurb", "unlockedBy"});
+  const auto unlockedBy = entry.Find("unlockedBy");
+  return {entry.Member("scene").Text(), entry.Member("title").Text(), entry.Member("blurb").Text(),
+          unlockedBy ? UnlockFlag(*unlockedBy) : std::string()};
 }
 
 ModeSelectionContent ReadModeSelection(const ContentEntry& section) {

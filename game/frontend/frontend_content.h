@@ -27,6 +27,8 @@ struct ModeEntry {
   std::string scene;
   std::string title;
   std::string blurb;
+  // The tutorial flag that opens the mode once it is 1; empty for none.
+  std::string unlockedBy;
 };
 
 struct ModeSelectionContent {

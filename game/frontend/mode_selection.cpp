@@ -12,8 +12,9 @@ namespace furlong::frontend {
 
 void ModeSelection::Initialize() {
   ShowTutorialPointer();
-  // The derby is open from the start; nothing ever unlocks the other modes.
+  // The derby is open from the start; other modes open by their flags.
   progress::SetFlag(world().prefs(), progress::ModeUnlockedKey(0));
+  UnlockEarnedModes();
   WireButtons();
   playButton->gameObject().SetActive(false);
   CheckLocks();
@@ -24,6 +25,15 @@ void ModeSelection::ShowTutorialPointer() {
   const ModeSelectionPointer pointer = ChooseModeSelectionPointer(world().prefs());
   firstPlayTut->SetActive(pointer == ModeSelectionPointer::FirstPlay);
   firstUpgradeTut->SetActive(pointer == ModeSelectionPointer::FirstUpgrade);
+}
+
+void ModeSelection::UnlockEarnedModes() {
+  engine::Prefs& prefs = world().prefs();
+  for (size_t i = 0; i < unlockFlags.size(); ++i) {
+    if (unlockFlags[i].empty() || !progress::IsSet(prefs, progress::ComposedKey{unlockFlags[i]}))
+      continue;
+    progress::SetFlag(prefs, progress::ModeUnlockedKey(static_cast<int32_t>(i)));
+  }
 }
 
 void ModeSelection::WireButtons() {

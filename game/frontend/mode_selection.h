@@ -30,6 +30,8 @@ class ModeSelection : public ScreenController {
   engine::Ref<engine::GameObject> firstUpgradeTut;
   // The scene of each mode, in mode order.
   std::vector<std::string> modes;
+  // Per mode, the tutorial flag whose 1 unlocks it; empty for a mode nothing unlocks.
+  std::vector<std::string> unlockFlags;
 
   // Ignores an index that names no mode, with an error line.
   void SelectMode(int32_t mode);
@@ -43,6 +45,7 @@ class ModeSelection : public ScreenController {
 
  private:
   void ShowTutorialPointer();
+  void UnlockEarnedModes();
   void WireButtons();
   void CheckLocks();
 

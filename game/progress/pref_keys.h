@@ -67,6 +67,8 @@ inline constexpr PrefKey kToggleAO{"ToggleAO"};
 inline constexpr PrefKey kActivity{"Activity"};
 inline constexpr PrefKey kLevel{"Level"};
 inline constexpr PrefKey kUnlockLevel{"UnlockLevel"};
+// The meadow has been visited: its introduction fly-over plays only before that.
+inline constexpr PrefKey kFreeRoamVisited{"FreeRoamVisited"};
 
 // What a race status key holds while that race was never finished.
 inline constexpr int32_t kNeverFinished = 10;

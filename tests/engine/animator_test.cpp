@@ -82,3 +82,52 @@ TEST_F(AnimatorTest, CrossFadeBlendsOverGameTime) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hears its animator's events, as a component on the animator's object.
+class EventEar : public engine::Component, public engine::AnimationEventReceiver {
+ public:
+  std::vector<std::string> heard;
+  void OnAnimationEvent(const std::string& function) override { heard.push_back(function); }
+};
+
+class AnimatorControllerTest : public AnimatorTest {
+ protected:
+  AnimatorControllerTest() : animator(MakeAnimator("figure")) {
+    engine::AnimationState swing;
+    swing.name = "Swing";
+    swing.events = {{0.25f, "Hit"}, {0.5f, "Land"}};
+    swing.rootSpeed = {"", {{0, 2}}};
+    animator.AddState(swing);
+    animator.CrossFade("Swing", 0);
+    ear = &animator.gameObject().AddComponent<EventEar>();
+  }
+  Animator& animator;
+  EventEar* ear = nullptr;
+};
+
+TEST_F(AnimatorControllerTest, EventsReachAComponentOnTheAnimatorsObjectByName) {
+  std::vector<std::string> relayed;
+  animator.onEvent = [&](const std::string& function) { relayed.push_back(function); };
+  Seconds(0.6);
+  EXPECT_EQ(ear->heard, (std::vector<std::string>{"Hit", "Land"}));
+  EXPECT_EQ(relayed, ear->heard);
+}
+
+TEST_F(AnimatorControllerTest, WithTheControllerTakenOffNothingMovesUntilItIsPutBack) {
+  Animator::Controller taken = animator.TakeController();
+  EXPECT_FALSE(animator.hasController());
+  EXPECT_EQ(animator.FindState("Swing"), nullptr);
+  Seconds(0.6);
+  EXPECT_TRUE(ear->heard.empty());
+  EXPECT_EQ(animator.gameObject().WorldPosition(), (engine::Vec3{}));
+  animator.CrossFade("Swing", 0);
+  animator.SetController(std::move(taken));
+  EXPECT_TRUE(animator.hasController());
+  Seconds(0.3);
+  EXPECT_EQ(ear->heard, (std::vector<std::string>{"Hit"}));
+  EXPECT_GT(animator.gameObject().WorldPosition().z, 0.5f);
+}
+
+}  // namespace

@@ -130,3 +130,60 @@ TEST_F(TimelineTest, AClipWhoseTargetIsGoneIsSkipped) {
 }
 
 }  // namespace
+
+namespace {
+
+// The other clips on the same two seconds: a turn, a show, an animator state, a text and a
+// slowed span.
+class TimelineClipsTest : public TimelineTest {
+ protected:
+  TimelineClipsTest() {
+    engine::Scene& scene = *world.ActiveScene();
+    prop = &scene.CreateObject("prop");
+    prop->SetActive(false);
+    animator = &actor->AddComponent<engine::Animator>();
+    label = &scene.CreateObject("caption").AddComponent<engine::Label>();
+    director->rotations.push_back({actor, 0, 1, engine::Quat{}, engine::Quat::Euler(0, 90, 0)});
+    director->shows.push_back({prop, 0.5, 1.5});
+    director->animatorStates.push_back({animator, 0, "Walk", 0});
+    director->animatorStates.push_back({animator, 1, "Wave", 0});
+    director->texts.push_back({label, 0, "Hello"});
+    director->texts.push_back({label, 1.2, "Bye"});
+    director->timeScales.push_back({0.6, 1.0, 0.5f});
+  }
+  engine::GameObject* prop = nullptr;
+  engine::Animator* animator = nullptr;
+  engine::Label* label = nullptr;
+};
+
+TEST_F(TimelineClipsTest, EachClipActsOverItsSpanOrAtItsStart) {
+  director->Play();
+  EXPECT_EQ(animator->currentState(), "Walk");
+  EXPECT_EQ(label->text, "Hello");
+  EXPECT_FALSE(prop->activeSelf());
+  Seconds(0.55);
+  EXPECT_NEAR(engine::EulerDegrees(actor->localRotation).y, 49.5f, 1);
+  EXPECT_TRUE(prop->activeSelf());
+  EXPECT_EQ(world.clock().timeScale, 1);
+  Seconds(0.1);
+  EXPECT_EQ(world.clock().timeScale, 0.5);
+  // 0.4 s of the slowed span takes 0.8 s.
+  Seconds(0.8);
+  EXPECT_EQ(world.clock().timeScale, 1);
+  EXPECT_EQ(animator->currentState(), "Wave");
+  EXPECT_NEAR(engine::EulerDegrees(actor->localRotation).y, 90, 1e-3f);
+  Seconds(0.3);
+  EXPECT_EQ(label->text, "Bye");
+  Seconds(0.3);
+  EXPECT_FALSE(prop->activeSelf());
+}
+
+TEST_F(TimelineClipsTest, StoppingInsideTheSlowedSpanGivesTheWorldItsPaceBack) {
+  director->Play();
+  Seconds(0.7);
+  EXPECT_EQ(world.clock().timeScale, 0.5);
+  director->Stop();
+  EXPECT_EQ(world.clock().timeScale, 1);
+}
+
+}  // namespace

@@ -115,15 +115,22 @@ TEST_F(FrameworkTest, AnUnregisteredLoadLogsHidesTheOverlayAndEnds) {
 }
 
 TEST_F(FrameworkTest, TheEnvironmentLoadMovesActivitiesOnBeforeOnLoad) {
+  world.RegisterScene("Missions", [](engine::Scene& scene) {
+    auto& manager =
+        scene.CreateObject("activityManager").AddComponent<furlong::freeroam::ActivityManager>();
+    auto& activity = scene.CreateObject("firstMission").AddComponent<furlong::freeroam::Activity>();
+    manager.Activity.push_back({0, &activity});
+  });
   auto& loader = *furlong::freeroam::EnvironmentSceneLoadManager::Instance();
-  furlong::freeroam::ActivityManager::Instance()->onNextActivity.AddListener(
-      [&] { seen.push_back("NextActivity"); });
-  loader.OnLoad.AddListener([&] { seen.push_back("OnLoad"); });
+  loader.OnLoad.AddListener([&] {
+    const auto* manager = furlong::freeroam::ActivityManager::Instance();
+    seen.push_back(manager && manager->currentActivity ? "shown" : "none");
+  });
   world.clock().timeScale = 0.5;
-  loader.LoadScene("FreeRoamMeadow");
+  loader.LoadScene("Missions");
   EXPECT_EQ(world.clock().timeScale, 1);
   Seconds(0.5);
-  EXPECT_EQ(seen, (std::vector<std::string>{"NextActivity", "OnLoad"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"shown"}));
 }
 
 }  // namespace

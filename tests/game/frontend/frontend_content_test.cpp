@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
               {},
               "modeSelection.modes[1].scene",
               true},
+        Fault{"UnlockByAnUnknownFlag", Json::json_pointer("/modeSelection/modes/2/unlockedBy"),
+              "cash", "modeSelection.modes[2].unlockedBy"},
         Fault{"SectionNotAnObject", Json::json_pointer("/modeSelection"), "modes",
               "modeSelection"}),
     [](const auto& info) { return info.param.name; });

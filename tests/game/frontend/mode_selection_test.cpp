@@ -44,6 +44,29 @@ TEST_F(ModeSelectionTest, LocksFollowTheStoredKeys) {
   EXPECT_EQ(Visible("modeLocks"), (std::vector<bool>{false, true, false}));
 }
 
+TEST_F(ModeSelectionTest, FreeRoamOpensOnceTheThirdRaceIsDoneAndSteeplechaseNever) {
+  struct Row {
+    int32_t thirdRaceComplete;
+    std::vector<bool> locks;
+    int32_t freeRoamKey;
+  };
+  const Row rows[] = {
+      {0, {false, true, true}, 0}, {2, {false, true, true}, 0}, {1, {false, true, false}, 1}};
+  for (const Row& row : rows) {
+    SetPref(progress::kThirdRaceComplete.name, row.thirdRaceComplete);
+    Open("ModeSelection");
+    EXPECT_EQ(Visible("modeLocks"), row.locks) << row.thirdRaceComplete;
+    EXPECT_EQ(Pref(ModeUnlockedKey(2).name), row.freeRoamKey) << row.thirdRaceComplete;
+    EXPECT_EQ(Pref(ModeUnlockedKey(1).name), 0);
+  }
+  ASSERT_EQ(Click("freeRoamButton"), engine::ClickOutcome::Clicked);
+  EXPECT_TRUE(Shown("playButton"));
+  EXPECT_FALSE(Shown("commingSoonPanel"));
+  ASSERT_EQ(Click("steepleChaseButton"), engine::ClickOutcome::Clicked);
+  EXPECT_FALSE(Shown("playButton"));
+  EXPECT_TRUE(Shown("commingSoonPanel"));
+}
+
 // Selections made one after another, each with what the screen shows afterwards.
 struct Selection {
   const char* button;
