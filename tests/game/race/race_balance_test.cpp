@@ -98,7 +98,7 @@ TEST(RaceBalanceTest, AWellRiddenClassDHorseWinsTierZeroAndAPoorlyRiddenOneDoesN
   EXPECT_LE(good.meanPlace, 2);
   EXPECT_EQ(poor.wins, 0);
   EXPECT_EQ(poor.podiums, 0);
-  EXPECT_GE(poor.meanPlace, 5);
+  EXPECT_GE(poor.meanPlace, 6);
 }
 
 // Everyone who waits starts from the frozen meter: the first race is a newcomer's to place in
