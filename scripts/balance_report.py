@@ -255,7 +255,8 @@ Careers start from a new save, take the free horse and race the lowest open race
 passing over a race tried three times running with the same horse and no better place (when all
 are passed over, the lowest not yet won again; when all are won, the highest open race). Between
 races the stable: keeps a foal that, trained to its cap, would beat every horse of its sex
-(opening the next stall, or selling the weakest horse, to make room), else sells it; trains the
+(opening the next stall if it can pay for the stall and the foal, else selling the weakest horse,
+to make room), else sells it; trains the
 horse with the most points still to come; and once no horse can train breeds the best mare with
 the stronger of the best own stallion and the best stud on offer, if a foal of the pair's mean
 points would, trained to its cap, beat her. The horse with the most points races.

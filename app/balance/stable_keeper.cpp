@@ -173,7 +173,7 @@ bool StableKeeper::Upgrade(int32_t horseID) {
 }
 
 bool StableKeeper::MakeRoom(const HorseData& foal) {
-  if (FreeStalls() > 0 || OpenNextStall()) return true;
+  if (FreeStalls() > 0 || OpenNextStall(foal.price)) return true;
   const HorseData* weakest = Best(Manager().horsesInStable, [](const auto& a, const auto& b) {
     return !a.isNursing && (b.isNursing || StrongerToCome(b, a));
   });
@@ -183,12 +183,12 @@ bool StableKeeper::MakeRoom(const HorseData& foal) {
   return true;
 }
 
-bool StableKeeper::OpenNextStall() {
+bool StableKeeper::OpenNextStall(int32_t keptInHand) {
   engine::Prefs& prefs = _world.prefs();
   const int32_t open = progress::Read(prefs, progress::kStableSlotsUnlocked);
   if (open < 0 || static_cast<size_t>(open) >= _stableSlotPrices.size()) return false;
   const int32_t price = _stableSlotPrices[static_cast<size_t>(open)];
-  if (progress::Balance(prefs) < price) return false;
+  if (int64_t{progress::Balance(prefs)} < int64_t{price} + keptInHand) return false;
   progress::Debit(prefs, price);
   progress::Write(prefs, progress::kStableSlotsUnlocked, open + 1);
   return true;

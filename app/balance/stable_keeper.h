@@ -13,8 +13,8 @@ namespace balance {
 //   1. A new save opens its free first stall and takes the market's first horse, free.
 //   2. A foal is kept when, trained to its level cap, it would have more skill points than every
 //      horse of its sex would. A kept foal matures once a stall is free and its price is at hand:
-//      the next stall is opened when affordable, else the weakest other horse is sold for it. A
-//      foal not worth keeping is sold.
+//      the next stall is opened when its price and the foal's are both at hand, else the weakest
+//      other horse is sold for it. A foal not worth keeping is sold.
 //   3. Coins go into training, one point at a time, into the horse with the most points still to
 //      come (see SkillToTrain for which skill).
 //   4. Once no horse can train, the best free mare is bred, at most once a visit, with the
@@ -45,7 +45,8 @@ class StableKeeper {
 
   bool Upgrade(int32_t horseID);
   bool MakeRoom(const furlong::roster::HorseData& foal);
-  bool OpenNextStall();
+  // Opens the next stall if its price leaves at least `keptInHand` coins.
+  bool OpenNextStall(int32_t keptInHand = 0);
   void Mature(int32_t foalID);
   void SellFoal(int32_t foalID);
   void SellHorse(int32_t horseID);

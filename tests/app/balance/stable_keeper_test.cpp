@@ -123,6 +123,22 @@ TEST_F(StableKeeperTest, AFoalThatWouldBeatTheBestHorseMaturesInANewlyOpenedStal
   EXPECT_EQ(progress::Balance(world->prefs()), 0);
 }
 
+// 4000 coins pay the third stall or, with the 1250 the weakest horse sells for, the foal's 3000,
+// not both: the weakest goes and the foal takes its stall.
+TEST_F(StableKeeperTest, AFoalThatCannotPayForANewStallTooTakesTheStallOfTheWeakestHorse) {
+  Stable({HorseRecord("Mare", {.level = 10, .isNursing = true, .skills = {6, 6, 6, 6, 6}}),
+          HorseRecord("Old", {.level = 10, .skills = {4, 4, 4, 4, 4}}), Foal(1, 0, 6)},
+         4000, 2);
+  StableKeeper keeper(*world, {0, 2500, 4000});
+  EXPECT_FALSE(keeper.Visit());
+  EXPECT_TRUE(Manager().foals.empty());
+  EXPECT_EQ(Manager().horsesInStable.size(), 2u);
+  EXPECT_TRUE(std::ranges::none_of(Manager().horsesInStable,
+                                   [](const auto& horse) { return horse->horseName == "Old"; }));
+  EXPECT_EQ(Pref(progress::kStableSlotsUnlocked), 2);
+  EXPECT_EQ(Pref(progress::kStableSlotsConsumed), 2);
+}
+
 TEST_F(StableKeeperTest, AFoalWorthKeepingWaitsForItsPriceAndSaysSo) {
   Stable({HorseRecord("Mare", {.level = 10, .isNursing = true, .skills = {6, 6, 6, 6, 6}}),
           Foal(1, 0, 6)},

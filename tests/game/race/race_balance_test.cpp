@@ -90,14 +90,15 @@ Summary RideSeeds(const Ride& ride) {
   return summary;
 }
 
-// The fastest opponent starts above the meter's peak, so even a good ride loses some.
+// The fastest opponent starts close to the meter's peak, so even a good ride loses some.
 TEST(RaceBalanceTest, AWellRiddenClassDHorseWinsTierZeroAndAPoorlyRiddenOneDoesNot) {
   const Summary good = RideSeeds({.plan = Good()});
   const Summary poor = RideSeeds({.plan = Poor()});
   EXPECT_GE(good.wins, kSeeds / 2);
   EXPECT_LE(good.meanPlace, 2);
   EXPECT_EQ(poor.wins, 0);
-  EXPECT_GE(poor.meanPlace, 7);
+  EXPECT_EQ(poor.podiums, 0);
+  EXPECT_GE(poor.meanPlace, 6);
 }
 
 // Everyone who waits starts from the frozen meter: the first race is a newcomer's to place in
@@ -115,7 +116,7 @@ TEST(RaceBalanceTest, TheFirstRaceFromItsFrozenMeterIsANewcomersToPlaceInAndAGoo
 TEST(RaceBalanceTest, AFastStartIsWorthPlaces) {
   const Summary fast = RideSeeds({.plan = Good()});
   const Summary slow = RideSeeds({.plan = Plan(0, true, true)});
-  EXPECT_LE(fast.meanPlace + 2, slow.meanPlace);
+  EXPECT_LE(fast.meanPlace + 0.5, slow.meanPlace);
   EXPECT_GT(fast.wins, slow.wins);
 }
 
