@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+
+#include "engine/math.h"
+#include "engine/ui_input.h"
+#include "engine/world.h"
+
+namespace app {
+
+enum class RoamKey { Forward, Back, Left, Right, Jump, Run, Action, Pause, kCount };
+
+// The free-roam level on the keyboard and mouse: the keys write the world's input table as
+// the on-screen controls do, and outside "FreeRoam" they reach nothing.
+//
+//   key or move            | down                               | up
+//   -----------------------+------------------------------------+-----------------------------
+//   Forward, Back          | "Vertical" 1, -1 (both held: 0)    | back to what is still held
+//   Left, Right            | "Horizontal" -1, 1 (both held: 0)  | back to what is still held
+//   Jump, Run, Pause       | holds "Jump", "Run", "Cancel"      | lets go of it
+//   Action                 | taps the action button if a touch  | nothing
+//                          | would reach it                     |
+//   drag over no control   | "Mouse X"/"Mouse Y" from the move, as the look pad gives them, for
+//                          | the frame that reads them
+class RoamKeys {
+ public:
+  // What a mouse move of one canvas unit turns the look by, as the look pad's drag does.
+  static constexpr float kLookSensitivity = 0.05f;
+
+  explicit RoamKeys(engine::World& world);
+
+  void SetCanvasSize(engine::Vec2 size) { _finger.SetCanvasSize(size); }
+  void KeyDown(RoamKey key);
+  void KeyUp(RoamKey key);
+  // A mouse drag that began over no control, moved by that much on the canvas (y down).
+  void Look(engine::Vec2 move);
+  // After each frame: a look written for the frame goes back to 0.
+  void EndFrame();
+
+ private:
+  bool InFreeRoam() const;
+  bool& Held(RoamKey key) { return _held[static_cast<size_t>(key)]; }
+  void WriteAxes();
+
+  engine::World& _world;
+  engine::UiPointer _finger;
+  std::array<bool, static_cast<size_t>(RoamKey::kCount)> _held{};
+  bool _looked = false;
+};
+
+}  // namespace app
