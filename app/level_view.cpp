@@ -47,9 +47,28 @@ Color WithAlpha(Color colour, float alpha) {
   return {colour.r, colour.g, colour.b, alpha};
 }
 
+LevelView::WaterSurface SurfaceOf(const GameObject& water) {
+  const Vec3 at = water.WorldPosition();
+  const Vec3 half = water.localScale * 0.5f;
+  return {{at.x - half.x, at.z - half.z}, {at.x + half.x, at.z + half.z}, at.y + half.y};
+}
+
 float Swing(const GameObject& model, std::string_view bone) {
   const GameObject* found = model.FindChild(bone);
   return found ? ForwardSwing(found->localRotation) : 0;
+}
+
+// The clip's swing of that bone that many seconds into it, as the animator poses it at full
+// weight.
+float ClipSwing(const engine::AnimationState& clip, std::string_view bone, double seconds) {
+  for (const engine::BoneSwing& swing : clip.bones) {
+    if (swing.bone != bone) continue;
+    const double cycle = seconds / std::max(clip.length, 0.001f);
+    const auto wave = static_cast<float>(std::sin(2 * engine::kPi * (swing.phase + cycle)));
+    return ForwardSwing(
+        engine::Quat::AxisAngle(swing.axis, swing.amplitudeDegrees * wave * engine::kDegToRad));
+  }
+  return 0;
 }
 
 }  // namespace
@@ -71,6 +90,8 @@ void LevelView::SeeLevel(SceneView& scene, const engine::World& world,
   GroundBounds bounds;
   Color groundColour = scenes::ui::theme::kMeadow;
   bool level = false;
+  std::vector<WaterSurface> waters;
+  std::vector<const engine::ParticleSystem*> emitters;
   world.ForEachObject([&](GameObject& object) {
     if (!object.activeInHierarchy()) return;
     if (const auto* renderer = object.GetComponent<engine::Renderer>();
@@ -84,6 +105,7 @@ void LevelView::SeeLevel(SceneView& scene, const engine::World& world,
       } else if (IsProp(renderer->mesh) && material) {
         level = true;
         AddProp(scene, camera, *renderer);
+        if (renderer->mesh == look::kWaterMesh) waters.push_back(SurfaceOf(object));
       }
     }
     if (const auto* animator = object.GetComponent<engine::Animator>();
@@ -91,8 +113,9 @@ void LevelView::SeeLevel(SceneView& scene, const engine::World& world,
       AddHand(scene, world, camera, *animator);
     if (const auto* particles = object.GetComponent<engine::ParticleSystem>();
         particles && particles->isActiveAndEnabled() && camera.Sees(object))
-      AddRipples(scene, *particles);
+      emitters.push_back(particles);
   });
+  for (const engine::ParticleSystem* particles : emitters) AddRipples(scene, *particles, waters);
   if (!level) return;
   AddOuterGrass(scene, bounds, groundColour);
   scene.light.fogStart = scene.farPlane * kFogStart;
@@ -174,11 +197,18 @@ void LevelView::AddHand(SceneView& scene, const engine::World& world, const engi
     return;
   }
   HandPose pose;
-  pose.action = HandActionOf(animator.currentState());
-  pose.leftLeg = Swing(model, look::kLeftLegBone);
-  pose.rightLeg = Swing(model, look::kRightLegBone);
-  pose.leftArm = Swing(model, look::kLeftArmBone);
-  pose.rightArm = Swing(model, look::kRightArmBone);
+  pose.action = HandActionOf(animator.currentState(), animator.GetBool(look::kSwimParameter));
+  const engine::AnimationState* swim = animator.FindState(look::kSwimClip);
+  const bool ownSwim =
+      pose.action == HandAction::Swim && swim && animator.currentState() != swim->name;
+  const auto limb = [&](std::string_view bone) {
+    return ownSwim ? ClipSwing(*swim, bone, world.clock().time) : Swing(model, bone);
+  };
+  pose.leftLeg = limb(look::kLeftLegBone);
+  pose.rightLeg = limb(look::kRightLegBone);
+  pose.leftArm = limb(look::kLeftArmBone);
+  pose.rightArm = limb(look::kRightArmBone);
+  scene.hands.push_back({&model, pose});
   DrawItem item;
   item.tint = {1, 1, 1, 1};
   item.shading = kPropShading;
@@ -199,14 +229,20 @@ void LevelView::AddHand(SceneView& scene, const engine::World& world, const engi
   AddShadow(scene, hit->point, kHandShadowRadius * (1 - height * 0.4f), 1 - height);
 }
 
-void LevelView::AddRipples(SceneView& scene, const engine::ParticleSystem& particles) {
+void LevelView::AddRipples(SceneView& scene, const engine::ParticleSystem& particles,
+                           const std::vector<WaterSurface>& waters) {
   for (const engine::ParticleSystem::Particle& particle : particles.particles()) {
+    // A ring lies on the water it is over, wherever under it the swimmer's emitter hangs.
+    Vec3 at = particle.position;
+    for (const WaterSurface& water : waters)
+      if (at.x >= water.low.x && at.x <= water.high.x && at.z >= water.low.y &&
+          at.z <= water.high.y)
+        at.y = water.top;
     const float life = std::clamp(particle.age / std::max(particles.lifetime, 0.01f), 0.0f, 1.0f);
     const float radius = particles.startSize * (1 + (kRippleGrowth - 1) * life);
     DrawItem ring;
     ring.mesh = _ripple;
-    ring.model = Mat4::Translation(particle.position + Vec3{0, 0.03f, 0}) *
-                 Mat4::Scaling({radius, 1, radius});
+    ring.model = Mat4::Translation(at + Vec3{0, 0.03f, 0}) * Mat4::Scaling({radius, 1, radius});
     ring.tint = WithAlpha(look::kRipple, look::kRipple.a * (1 - life));
     ring.shading = 0;
     scene.Add(_meshes, ring, true);

@@ -35,6 +35,12 @@ class LevelView {
   // Adds the level's items to the camera's view; adds nothing when the world holds no level.
   void SeeLevel(SceneView& scene, const engine::World& world, const engine::Camera& camera);
 
+  // The top of a water object, over its rectangle in x and z.
+  struct WaterSurface {
+    engine::Vec2 low, high;
+    float top = 0;
+  };
+
  private:
   struct GroundBounds {
     engine::Vec3 low, high;
@@ -55,7 +61,8 @@ class LevelView {
   void AddProp(SceneView& scene, const engine::Camera& camera, const engine::Renderer& renderer);
   void AddHand(SceneView& scene, const engine::World& world, const engine::Camera& camera,
                const engine::Animator& animator);
-  void AddRipples(SceneView& scene, const engine::ParticleSystem& particles);
+  void AddRipples(SceneView& scene, const engine::ParticleSystem& particles,
+                  const std::vector<WaterSurface>& waters);
   void AddShadow(SceneView& scene, engine::Vec3 ground, float radius, float strength);
   void AddOuterGrass(SceneView& scene, const GroundBounds& bounds, engine::Color colour);
   MeshId GroundMeshOf(const engine::HeightfieldCollider& ground, engine::Color colour);

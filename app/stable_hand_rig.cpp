@@ -134,18 +134,23 @@ LimbAngles AnglesFor(const HandPose& pose) {
   return a;
 }
 
-// How far below the hip a leg at those angles reaches, sole included.
-float LegReach(float thigh, float knee) {
-  return kThighLength * std::cos(thigh) + kShinLength * std::cos(thigh - knee) + kAnkleHeight;
+Vec3 Down(float forwardRadians) {
+  return {0, -std::cos(forwardRadians), std::sin(forwardRadians)};
+}
+
+// Under the heel of a leg at those angles, its hip on that side.
+Vec3 Sole(float side, float thigh, float knee) {
+  return Vec3{side * StableHandRig::kHipApart, StableHandRig::kHipHeight - kAnkleHeight, 0} +
+         Down(thigh) * kThighLength + Down(thigh - knee) * kShinLength;
 }
 
 }  // namespace
 
-HandAction HandActionOf(std::string_view state) {
+HandAction HandActionOf(std::string_view state, bool swimming) {
+  if (state == "Dive" || state == "DiveTwist") return HandAction::Dive;
+  if (swimming || state == "Swim") return HandAction::Swim;
   if (state == "Jump" || state == "Airborne") return HandAction::Jump;
   if (state == "Land" || state == "RunLand") return HandAction::Land;
-  if (state == "Swim") return HandAction::Swim;
-  if (state == "Dive" || state == "DiveTwist") return HandAction::Dive;
   return HandAction::Walk;
 }
 
@@ -165,15 +170,15 @@ StableHandRig::StableHandRig(MeshLibrary& library)
 PosedHand StableHandRig::Pose(const HandPose& pose) const {
   const LimbAngles a = AnglesFor(pose);
   PosedHand posed;
+  const Vec3 spine{0, kSpineHeight, 0};
+  const Mat4 leaning =
+      Mat4::Translation(spine) * PitchBy(a.lean) * Mat4::Translation(spine * -1.0f);
   // Standing and walking, the lower foot carries the body; in the air and in the water the
   // body keeps its height.
   const bool carried = pose.action == HandAction::Walk || pose.action == HandAction::Land;
-  const float reach =
-      std::max(LegReach(a.leftThigh, a.leftKnee), LegReach(a.rightThigh, a.rightKnee));
-  const float drop = carried ? kHipHeight - reach : 0;
-  const Vec3 spine{0, kSpineHeight, 0};
-  const Mat4 body = Mat4::Translation(spine + Vec3{0, -drop, 0}) * PitchBy(a.lean) *
-                    Mat4::Translation(spine * -1.0f);
+  const float lowest = std::min(leaning.TransformPoint(Sole(-1, a.leftThigh, a.leftKnee)).y,
+                                leaning.TransformPoint(Sole(1, a.rightThigh, a.rightKnee)).y);
+  const Mat4 body = Mat4::Translation({0, carried ? -lowest : 0, 0}) * leaning;
   const auto place = [&](MeshId mesh, const Mat4& transform) {
     posed.parts.push_back({mesh, body * transform});
   };

@@ -13,8 +13,9 @@ namespace app {
 // What the stable hand's whole body is doing, from the animator's state.
 enum class HandAction { Walk, Jump, Land, Swim, Dive };
 
-// The action an animator state shows; the walk for a state the rig does not know.
-HandAction HandActionOf(std::string_view state);
+// The action an animator state shows, swimming while the "Swim" parameter says so unless a dive
+// plays; the walk for a state the rig does not know.
+HandAction HandActionOf(std::string_view state, bool swimming);
 // How far a bone posed by a clip swings its limb forward from hanging straight down, in
 // radians: the clips turn the limb bones about their X axis, a positive turn swinging back.
 float ForwardSwing(engine::Quat boneRotation);

@@ -24,6 +24,11 @@ inline constexpr std::string_view kRightLegBone = "RightLeg";
 inline constexpr std::string_view kLeftArmBone = "LeftArm";
 inline constexpr std::string_view kRightArmBone = "RightArm";
 
+// The animator's parameter that says the hand swims, and the clip its limbs swim with; the
+// window plays that clip itself while the parameter holds.
+inline constexpr std::string_view kSwimParameter = "Swim";
+inline constexpr std::string_view kSwimClip = "Swim";
+
 // The stable hand's clothes.
 inline constexpr engine::Color kShirt{0.28f, 0.47f, 0.7f, 1};
 inline constexpr engine::Color kTrousers{0.42f, 0.33f, 0.22f, 1};
