@@ -229,9 +229,16 @@ MeshData RippleRing(int sides) {
   return builder.Build();
 }
 
-MeshData FlatSquare() {
+MeshData FlatSquare(int cells) {
   MeshBuilder builder;
-  builder.Facing(Vec3{-1, 0, -1}, Vec3{1, 0, -1}, Vec3{1, 0, 1}, Vec3{-1, 0, 1}, Vec3{0, 1, 0});
+  const float step = 2.0f / static_cast<float>(cells);
+  for (int i = 0; i < cells; ++i)
+    for (int j = 0; j < cells; ++j) {
+      const float x = -1 + step * static_cast<float>(i);
+      const float z = -1 + step * static_cast<float>(j);
+      builder.Facing(Vec3{x, 0, z}, Vec3{x + step, 0, z}, Vec3{x + step, 0, z + step},
+                     Vec3{x, 0, z + step}, Vec3{0, 1, 0});
+    }
   return builder.Build();
 }
 

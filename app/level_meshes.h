@@ -18,7 +18,8 @@ MeshData GroundMesh(const engine::LevelCollider& ground, engine::Color colour, f
 MeshData PropMesh(std::string_view kind, engine::Vec3 size, engine::Color colour);
 // A ring of radius 1 on the XZ plane, clearest at its inner and outer edges.
 MeshData RippleRing(int sides);
-// A square of side 2 on the XZ plane, facing up.
-MeshData FlatSquare();
+// A square of side 2 on the XZ plane, facing up, in that many cells along each side: the fog is
+// worked out at the corners, so a far-reaching surface needs corners along its way.
+MeshData FlatSquare(int cells);
 
 }  // namespace app

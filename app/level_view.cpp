@@ -78,7 +78,7 @@ LevelView::LevelView(MeshLibrary& meshes, const Primitives& primitives)
       _primitives(primitives),
       _hand(meshes),
       _ripple(meshes.Add(RippleRing(16))),
-      _square(meshes.Add(FlatSquare())) {}
+      _square(meshes.Add(FlatSquare(24))) {}
 
 void LevelView::SeeLevel(SceneView& scene, const engine::World& world,
                          const engine::Camera& camera) {

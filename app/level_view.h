@@ -25,8 +25,8 @@ namespace app {
 class LevelView {
  public:
   // The share of the draw distance where fog starts, and where it hides everything.
-  static constexpr float kFogStart = 0.25f;
-  static constexpr float kFogEnd = 0.92f;
+  static constexpr float kFogStart = 0.4f;
+  static constexpr float kFogEnd = 1.5f;
   // How far below the ground's lowest point its banks reach down.
   static constexpr float kBankDepth = 2.5f;
 
