@@ -44,8 +44,8 @@ void Banks(MeshBuilder& builder, const engine::LevelCollider& ground, float dept
   for (const engine::Triangle& t : ground.triangles()) {
     const Vec3 middle = (t.a + t.b + t.c) * (1.0f / 3);
     for (const auto& [a, b] : {std::pair{t.a, t.b}, std::pair{t.b, t.c}, std::pair{t.c, t.a}}) {
-      const auto key = std::minmax(Key(a), Key(b));
-      Edge& edge = edges[{key.first, key.second}];
+      const Corner from = Key(a), to = Key(b);
+      Edge& edge = edges[{std::min(from, to), std::max(from, to)}];
       edge = {a, b, middle, edge.count + 1};
     }
   }
