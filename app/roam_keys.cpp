@@ -9,15 +9,16 @@ constexpr const char* kHorizontal = "Horizontal";
 constexpr const char* kVertical = "Vertical";
 constexpr const char* kLookX = "Mouse X";
 constexpr const char* kLookY = "Mouse Y";
-constexpr const char* kActionButton = "ActionButton";
 
-// The input table's button a held key stands for; null for the others.
+// The input table's button a held key stands for; null for the moves.
 const char* HeldButton(RoamKey key) {
   switch (key) {
     case RoamKey::Jump:
       return "Jump";
     case RoamKey::Run:
       return "Run";
+    case RoamKey::Action:
+      return "Interact";
     case RoamKey::Pause:
       return "Cancel";
     default:
@@ -32,17 +33,12 @@ bool Moves(RoamKey key) {
 
 }  // namespace
 
-RoamKeys::RoamKeys(engine::World& world) : _world(world), _finger(world) {}
+RoamKeys::RoamKeys(engine::World& world) : _world(world) {}
 
 void RoamKeys::KeyDown(RoamKey key) {
   if (!InFreeRoam()) return;
   Held(key) = true;
   if (const char* button = HeldButton(key)) _world.input().SetButton(button, true);
-  if (key == RoamKey::Action) {
-    engine::GameObject* object = _world.FindObject(kActionButton);
-    if (auto* action = object ? object->GetComponent<engine::Button>() : nullptr)
-      _finger.Click(*action);
-  }
   if (Moves(key)) WriteAxes();
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/math.h"
-#include "engine/ui_input.h"
 #include "engine/world.h"
 
 namespace app {
@@ -17,9 +16,8 @@ enum class RoamKey { Forward, Back, Left, Right, Jump, Run, Action, Pause, kCoun
 //   -----------------------+------------------------------------+-----------------------------
 //   Forward, Back          | "Vertical" 1, -1 (both held: 0)    | back to what is still held
 //   Left, Right            | "Horizontal" -1, 1 (both held: 0)  | back to what is still held
-//   Jump, Run, Pause       | holds "Jump", "Run", "Cancel"      | lets go of it
-//   Action                 | taps the action button if a touch  | nothing
-//                          | would reach it                     |
+//   Jump, Run, Action,     | holds "Jump", "Run", "Interact",   | lets go of it
+//   Pause                  | "Cancel"                           |
 //   drag over no control   | "Mouse X"/"Mouse Y" from the move, as the look pad gives them, for
 //                          | the frame that reads them
 class RoamKeys {
@@ -29,7 +27,6 @@ class RoamKeys {
 
   explicit RoamKeys(engine::World& world);
 
-  void SetCanvasSize(engine::Vec2 size) { _finger.SetCanvasSize(size); }
   void KeyDown(RoamKey key);
   void KeyUp(RoamKey key);
   // A mouse drag that began over no control, moved by that much on the canvas (y down).
@@ -43,7 +40,6 @@ class RoamKeys {
   void WriteAxes();
 
   engine::World& _world;
-  engine::UiPointer _finger;
   std::array<bool, static_cast<size_t>(RoamKey::kCount)> _held{};
   bool _looked = false;
 };

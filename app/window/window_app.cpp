@@ -46,10 +46,7 @@ struct Keys {
       race.SetCanvasSize(canvasSize);
       race.KeyDown(*key.raceKey);
     }
-    if (key.roamKey) {
-      roam.SetCanvasSize(canvasSize);
-      roam.KeyDown(*key.roamKey);
-    }
+    if (key.roamKey) roam.KeyDown(*key.roamKey);
   }
   void Up(const WindowKey& key) {
     if (key.raceKey) race.KeyUp(*key.raceKey);

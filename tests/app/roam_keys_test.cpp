@@ -91,12 +91,16 @@ TEST_F(RoamKeysTest, ETapsTheActionButtonOnlyWhileItShows) {
   int presses = 0;
   action.onClick.AddListener([&] { ++presses; });
   keys.KeyDown(RoamKey::Action);
+  EXPECT_TRUE(In().GetButtonDown("Interact"));
+  Frames(1);
   keys.KeyUp(RoamKey::Action);
   EXPECT_EQ(presses, 0) << "hidden until something can be done";
   action.gameObject().SetActive(true);
   keys.KeyDown(RoamKey::Action);
+  Frames(1);
   keys.KeyUp(RoamKey::Action);
-  EXPECT_EQ(presses, 1);
+  Frames(1);
+  EXPECT_EQ(presses, 1) << "one press however long it is held";
 }
 
 // The on-screen buttons hold the same input buttons as their keys.
