@@ -1,5 +1,7 @@
 #include "app/roam_keys.h"
 
+#include <utility>
+
 #include "game/scene_names.h"
 
 namespace app {
@@ -47,6 +49,15 @@ void RoamKeys::KeyUp(RoamKey key) {
   Held(key) = false;
   if (const char* button = HeldButton(key)) _world.input().SetButton(button, false);
   if (Moves(key)) WriteAxes();
+}
+
+void RoamKeys::PointerDown(engine::Vec2 at, bool overControl) {
+  _dragFrom = overControl ? std::nullopt : std::optional(at);
+}
+
+void RoamKeys::PointerMove(engine::Vec2 at) {
+  if (!_dragFrom) return;
+  Look(at - *std::exchange(_dragFrom, at));
 }
 
 void RoamKeys::Look(engine::Vec2 move) {

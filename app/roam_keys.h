@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/math.h"
 #include "engine/world.h"
@@ -29,7 +30,12 @@ class RoamKeys {
 
   void KeyDown(RoamKey key);
   void KeyUp(RoamKey key);
-  // A mouse drag that began over no control, moved by that much on the canvas (y down).
+  // The mouse button pressed at that canvas point; a drag from there looks round unless a
+  // control took the press.
+  void PointerDown(engine::Vec2 at, bool overControl);
+  void PointerMove(engine::Vec2 at);
+  void PointerUp() { _dragFrom.reset(); }
+  // A look by a drag of that much on the canvas (y down).
   void Look(engine::Vec2 move);
   // After each frame: a look written for the frame goes back to 0.
   void EndFrame();
@@ -42,6 +48,7 @@ class RoamKeys {
   engine::World& _world;
   std::array<bool, static_cast<size_t>(RoamKey::kCount)> _held{};
   bool _looked = false;
+  std::optional<engine::Vec2> _dragFrom;
 };
 
 }  // namespace app

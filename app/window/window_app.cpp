@@ -5,7 +5,6 @@
 #include <imgui_impl_sdl.h>
 
 #include <memory>
-#include <utility>
 
 #include "app/race_keys.h"
 #include "app/roam_keys.h"
@@ -38,8 +37,6 @@ const WindowKey* WindowKeyOf(SDL_Keycode key) {
 struct Keys {
   RaceKeys race;
   RoamKeys roam;
-  // Where a mouse drag over no control last was, while one lasts.
-  std::optional<engine::Vec2> looking;
 
   void Down(const WindowKey& key, engine::Vec2 canvasSize) {
     if (key.raceKey) {
@@ -83,19 +80,19 @@ bool HandleEvents(WindowView& view, engine::World& world, engine::UiPointer& poi
       case SDL_MOUSEMOTION: {
         const engine::Vec2 at = view.ToCanvas(event.motion.x, event.motion.y);
         pointer.Move(at);
-        if (keys.looking) keys.roam.Look(at - *std::exchange(keys.looking, at));
+        keys.roam.PointerMove(at);
         break;
       }
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT && !view.OverlayTakesPointer()) {
           const engine::Vec2 at = view.ToCanvas(event.button.x, event.button.y);
-          if (!pointer.HitTest(at)) keys.looking = at;
+          keys.roam.PointerDown(at, pointer.HitTest(at) != nullptr);
           pointer.Down(at);
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
-          keys.looking.reset();
+          keys.roam.PointerUp();
           pointer.Up(view.ToCanvas(event.button.x, event.button.y));
         }
         break;
@@ -124,7 +121,7 @@ int RunWindow(engine::World& world, std::optional<std::vector<ScriptCommand>> sc
     return kExitRefused;
   }
   WindowView& view = *std::get<std::unique_ptr<WindowView>>(drawn);
-  Keys keys{RaceKeys(world), RoamKeys(world), std::nullopt};
+  Keys keys{RaceKeys(world), RoamKeys(world)};
   AudioPlayer audio(world.dataFolder());
   std::unique_ptr<ScriptRunner> runner;
   if (script) runner = std::make_unique<ScriptRunner>(std::move(*script), world, pointer, view);

@@ -86,6 +86,24 @@ TEST_F(RoamKeysTest, ADragLooksForTheFrameThatReadsIt) {
   EXPECT_EQ(Axis("Mouse X"), 0.5f);
 }
 
+// A drag looks only when it began where no control took the press, as the window's mouse does.
+TEST_F(RoamKeysTest, AMouseDragOverNoControlLooksAndOneFromAControlDoesNot) {
+  keys.PointerDown({600, 300}, false);
+  keys.PointerMove({620, 290});
+  EXPECT_FLOAT_EQ(Axis("Mouse X"), 20 * app::RoamKeys::kLookSensitivity);
+  EXPECT_FLOAT_EQ(Axis("Mouse Y"), 10 * app::RoamKeys::kLookSensitivity);
+  keys.PointerMove({625, 290});
+  EXPECT_FLOAT_EQ(Axis("Mouse X"), 5 * app::RoamKeys::kLookSensitivity) << "from the last move";
+  keys.EndFrame();
+  keys.PointerUp();
+  keys.PointerMove({700, 290});
+  EXPECT_EQ(Axis("Mouse X"), 0) << "the drag ended";
+  keys.PointerDown({1100, 650}, true);
+  keys.PointerMove({1000, 600});
+  EXPECT_EQ(Axis("Mouse X"), 0);
+  EXPECT_EQ(Axis("Mouse Y"), 0);
+}
+
 TEST_F(RoamKeysTest, ETapsTheActionButtonOnlyWhileItShows) {
   engine::Button& action = *furlong::freeroam::UIManager::Instance()->ActionButton;
   int presses = 0;
