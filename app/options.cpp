@@ -94,7 +94,8 @@ std::string Usage(std::span<const std::string_view> sceneNames,
     text += ' ';
     text += name;
   }
-  text += "\n\nwindow keys:\n" + KeyLine("left mouse button", "press what is under the pointer");
+  text += "\n\nwindow keys:\n" + KeyLine("left mouse button", "press what is under the pointer") +
+          KeyLine("mouse drag", "look round in free roam");
   for (const WindowKey& key : kWindowKeys) text += KeyLine(key.name, key.does);
   text += "\nsaves and settings (this run): " + dataFolder.string() +
           "\n  set by --data-dir, else FURLONG_DATA_DIR, else $XDG_DATA_HOME/furlong, else "

@@ -5,6 +5,7 @@
 
 #include "app/horse_dress.h"
 #include "app/mesh_library.h"
+#include "app/stable_hand_rig.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui.h"
@@ -49,6 +50,12 @@ struct SeenHorse {
   uint32_t palette = 0;
 };
 
+// A stable hand the view shows, in the pose its clips give.
+struct SeenHand {
+  const engine::GameObject* model = nullptr;  // the object with its animator
+  HandPose pose;
+};
+
 // A camera's view, ready to draw: the opaque items near to far, then the transparent ones far
 // to near.
 struct SceneView {
@@ -65,6 +72,7 @@ struct SceneView {
   std::vector<DrawItem> opaque;
   std::vector<DrawItem> transparent;
   std::vector<SeenHorse> horses;
+  std::vector<SeenHand> hands;
   size_t culled = 0;  // items left out because the camera cannot see them
   uint32_t groups = 0;
 

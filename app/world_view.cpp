@@ -66,7 +66,11 @@ Mat4 WorldMatrix(const engine::GameObject& object) {
 }
 
 WorldView::WorldView()
-    : _primitives(_meshes), _rig(_meshes), _track(_meshes), _marker(_meshes.Add(MarkerMesh())) {}
+    : _primitives(_meshes),
+      _rig(_meshes),
+      _track(_meshes),
+      _level(_meshes, _primitives),
+      _marker(_meshes.Add(MarkerMesh())) {}
 
 std::optional<SceneView> WorldView::See(const engine::World& world, engine::Vec2 canvasSize) {
   const engine::Camera* camera = engine::ActiveCamera(world);
@@ -76,6 +80,7 @@ std::optional<SceneView> WorldView::See(const engine::World& world, engine::Vec2
       ViewFrom(WorldMatrix(eye).TransformPoint({}), eye.WorldRotation(), camera->fieldOfView,
                canvasSize.x / canvasSize.y, camera->nearClipPlane, camera->DrawDistance());
   AddCourse(scene, world);
+  _level.SeeLevel(scene, world, *camera);
   AddHorses(scene, world, *camera);
   scene.Finish();
   _gaits.ForgetBefore(world.clock().time - 1);

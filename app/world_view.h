@@ -4,6 +4,7 @@
 
 #include "app/gait_clock.h"
 #include "app/horse_rig.h"
+#include "app/level_view.h"
 #include "app/mesh_library.h"
 #include "app/scene_view.h"
 #include "app/track_scenery.h"
@@ -13,8 +14,9 @@
 namespace app {
 
 // What the window shows of the world in 3D, worked out without drawing anything: the active
-// camera's view with every horse model it sees in its pose and coat, the racecourse when one
-// is shown, and horse models that stand on the interface, each in its own small view.
+// camera's view with every horse model it sees in its pose and coat, the racecourse or the
+// free-roam level when one is shown, and horse models that stand on the interface, each in its own
+// small view.
 class WorldView {
  public:
   // Horses nearer the eye than this (in metres, from the middle of the body) are not drawn;
@@ -44,6 +46,7 @@ class WorldView {
   Primitives _primitives;
   HorseRig _rig;
   TrackScenery _track;
+  LevelView _level;
   MeshId _marker;
   GaitClock _gaits;
 };

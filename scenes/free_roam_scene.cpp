@@ -27,6 +27,7 @@
 #include "game/freeroam/pause_menu.h"
 #include "game/freeroam/ui_manager.h"
 #include "game/scene_names.h"
+#include "scenes/free_roam_look.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -36,6 +37,7 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vec3;
 namespace fr = furlong::freeroam;
+namespace look = freeroam_look;
 
 constexpr uint32_t kSolidMask = engine::LayerBit(kFreeRoamGroundLayer);
 constexpr uint32_t kWaterMask = engine::LayerBit(kFreeRoamWaterLayer);
@@ -141,6 +143,13 @@ void BuildResultPanels(Scene& scene, GameObject& canvas, fr::UIManager& ui) {
   ui::Recolour(*flow.retryButton, ui::theme::kPrimaryButton);
 }
 
+// A finger on the button holds the input table's button of that name, as its key does.
+void HoldsInput(engine::Button& button, const std::string& name) {
+  engine::Input& input = button.world().input();
+  button.onPress.AddPersistentListener([&input, name] { input.SetButton(name, true); });
+  button.onRelease.AddPersistentListener([&input, name] { input.SetButton(name, false); });
+}
+
 void BuildHud(Scene& scene, fr::UIManager& ui) {
   GameObject& canvas = ui::Node(scene, nullptr, "hud", ui::Fill());
   GameObject& controls = ui::Node(scene, &canvas, "ControlsGroup", ui::Fill());
@@ -150,8 +159,12 @@ void BuildHud(Scene& scene, fr::UIManager& ui) {
   ui::Panel(scene, &controls, "lookPad", ui::Pinned(1, 0.5f, -40, 0, 360, 420), {1, 1, 1, 0.08f},
             true)
       .AddComponent<engine::TouchLookPad>();
-  ui::MakeButton(scene, &controls, "jumpButton", ui::Pinned(1, 1, -40, -40, 130, 130), "Jump");
-  ui::MakeButton(scene, &controls, "runButton", ui::Pinned(1, 1, -190, -40, 110, 110), "Run");
+  HoldsInput(
+      ui::MakeButton(scene, &controls, "jumpButton", ui::Pinned(1, 1, -40, -40, 130, 130), "Jump"),
+      "Jump");
+  HoldsInput(
+      ui::MakeButton(scene, &controls, "runButton", ui::Pinned(1, 1, -190, -40, 110, 110), "Run"),
+      "Run");
   ui.ActionButton =
       &ui::ColouredButton(scene, &controls, "ActionButton", ui::Pinned(1, 1, -40, -190, 110, 110),
                           "E", ui::theme::kPrimaryButton);
@@ -215,8 +228,8 @@ engine::Renderer& Paint(GameObject& object, std::string mesh, engine::Color colo
   return renderer;
 }
 
-GameObject& Block(Scene& scene, const std::string& name, Vec3 center, Vec3 size,
-                  engine::Quat rotation, engine::Color color, int layer, bool trigger) {
+GameObject& Block(Scene& scene, const std::string& name, std::string_view mesh, Vec3 center,
+                  Vec3 size, engine::Quat rotation, engine::Color color, int layer, bool trigger) {
   GameObject& block = scene.CreateObject(name);
   block.localPosition = center;
   block.localRotation = rotation;
@@ -226,12 +239,12 @@ GameObject& Block(Scene& scene, const std::string& name, Vec3 center, Vec3 size,
   collider.shape = engine::ColliderShape::kBox;
   collider.size = size;
   collider.isTrigger = trigger;
-  Paint(block, "box", color);
+  Paint(block, std::string(mesh), color);
   return block;
 }
 
-// One tile of the hilly ground, its heights sampled from the meadow's hills. It is drawn as
-// the flat slab under it until the renderer draws heightfields.
+// One tile of the hilly ground, its heights sampled from the meadow's hills; the window draws
+// it from its heightfield.
 GameObject& GroundTile(Scene& scene, const std::string& name, const fr::MeadowContent& meadow,
                        engine::Vec2 corner, engine::Vec2 size) {
   const float thick = meadow.groundThickness;
@@ -253,7 +266,7 @@ GameObject& GroundTile(Scene& scene, const std::string& name, const fr::MeadowCo
   auto& ground = tile.AddComponent<engine::HeightfieldCollider>();
   ground.center = {-size.x / 2, thick / 2, -size.y / 2};
   ground.SetHeights(columns, rows, size, std::move(heights));
-  Paint(tile, "box", meadow.groundColor);
+  Paint(tile, std::string(look::kGroundMesh), meadow.groundColor);
   return tile;
 }
 
@@ -313,20 +326,22 @@ void BuildFreeRoamMeadow(Scene& scene) {
   const Vec3 rampTop{(lo.x + hi.x) / 2, 0, lo.y};
   const Vec3 rampDown{0, -std::sin(slope), std::cos(slope)};
   const Vec3 rampUp{0, std::cos(slope), std::sin(slope)};
-  Block(scene, "pondRamp", rampTop + rampDown * (rampRun / 2) - rampUp * (thick / 2),
-        {hi.x - lo.x, thick, rampRun}, engine::Quat::AxisAngle({1, 0, 0}, slope),
-        meadow.pondFloorColor, kFreeRoamGroundLayer, false);
+  Block(scene, "pondRamp", look::kBoxMesh,
+        rampTop + rampDown * (rampRun / 2) - rampUp * (thick / 2), {hi.x - lo.x, thick, rampRun},
+        engine::Quat::AxisAngle({1, 0, 0}, slope), meadow.pondFloorColor, kFreeRoamGroundLayer,
+        false);
   const float floorZ0 = lo.y + meadow.rampLength;
-  Block(scene, "pondFloor",
+  Block(scene, "pondFloor", look::kBoxMesh,
         {(lo.x + hi.x) / 2, meadow.pondFloorHeight - thick / 2, (floorZ0 + hi.y) / 2},
         {hi.x - lo.x, thick, hi.y - floorZ0}, level, meadow.pondFloorColor, kFreeRoamGroundLayer,
         false);
   // The water layer is a thin trigger slab at the surface: rays from above find it.
-  Block(scene, "pondWater", {(lo.x + hi.x) / 2, meadow.waterLevel - 0.05f, (lo.y + hi.y) / 2},
+  Block(scene, "pondWater", look::kWaterMesh,
+        {(lo.x + hi.x) / 2, meadow.waterLevel - 0.05f, (lo.y + hi.y) / 2},
         {hi.x - lo.x, 0.1f, hi.y - lo.y}, level, meadow.waterColor, kFreeRoamWaterLayer, true);
   for (const auto& prop : meadow.props)
-    Block(scene, prop.name, prop.position, prop.size, engine::Quat::Euler(prop.pitch, prop.yaw, 0),
-          prop.color, kFreeRoamGroundLayer, false);
+    Block(scene, prop.name, prop.mesh, prop.position, prop.size,
+          engine::Quat::Euler(prop.pitch, prop.yaw, 0), prop.color, kFreeRoamGroundLayer, false);
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/race_keys.h"
+#include "app/roam_keys.h"
 #include "app/run_control.h"
 #include "app/script_runner.h"
 #include "app/window/audio_player.h"
@@ -26,18 +27,34 @@ constexpr double kFramePace = 1.0 / 60;
 constexpr int kIdleAfterFrames = 30;
 constexpr int kIdleWaitMilliseconds = 100;
 
-std::optional<RaceKey> RaceKeyOf(SDL_Keycode key) {
+const WindowKey* WindowKeyOf(SDL_Keycode key) {
   for (const WindowKey& windowKey : kWindowKeys)
-    if (windowKey.raceKey && SDL_GetKeyFromName(std::string(windowKey.name).c_str()) == key)
-      return windowKey.raceKey;
-  return std::nullopt;
+    if (SDL_GetKeyFromName(std::string(windowKey.name).c_str()) == key) return &windowKey;
+  return nullptr;
 }
 
-// Hands window events to the world: pointer input through the UiPointer, the race's keys,
-// focus changes, and closing the window as the player closing the game. Returns whether any
-// arrived.
-bool HandleEvents(WindowView& view, engine::World& world, engine::UiPointer& pointer,
-                  RaceKeys& keys) {
+// The keys of the race and of free roam; each reaches only its own scene.
+struct Keys {
+  RaceKeys race;
+  RoamKeys roam;
+
+  void Down(const WindowKey& key, engine::Vec2 canvasSize) {
+    if (key.raceKey) {
+      race.SetCanvasSize(canvasSize);
+      race.KeyDown(*key.raceKey);
+    }
+    if (key.roamKey) roam.KeyDown(*key.roamKey);
+  }
+  void Up(const WindowKey& key) {
+    if (key.raceKey) race.KeyUp(*key.raceKey);
+    if (key.roamKey) roam.KeyUp(*key.roamKey);
+  }
+};
+
+// Hands window events to the world: pointer input through the UiPointer, the keys, a mouse
+// drag over no control as a look round, focus changes, and closing the window as the player
+// closing the game. Returns whether any arrived.
+bool HandleEvents(WindowView& view, engine::World& world, engine::UiPointer& pointer, Keys& keys) {
   SDL_Event event;
   bool any = false;
   while (SDL_PollEvent(&event)) {
@@ -54,24 +71,30 @@ bool HandleEvents(WindowView& view, engine::World& world, engine::UiPointer& poi
         break;
       case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_F1 && !event.key.repeat) view.ToggleOverlay();
-        if (const auto key = RaceKeyOf(event.key.keysym.sym); key && !event.key.repeat) {
-          keys.SetCanvasSize(pointer.canvasSize());
-          keys.KeyDown(*key);
-        }
+        if (const WindowKey* key = WindowKeyOf(event.key.keysym.sym); key && !event.key.repeat)
+          keys.Down(*key, pointer.canvasSize());
         break;
       case SDL_KEYUP:
-        if (const auto key = RaceKeyOf(event.key.keysym.sym)) keys.KeyUp(*key);
+        if (const WindowKey* key = WindowKeyOf(event.key.keysym.sym)) keys.Up(*key);
         break;
-      case SDL_MOUSEMOTION:
-        pointer.Move(view.ToCanvas(event.motion.x, event.motion.y));
+      case SDL_MOUSEMOTION: {
+        const engine::Vec2 at = view.ToCanvas(event.motion.x, event.motion.y);
+        pointer.Move(at);
+        keys.roam.PointerMove(at);
         break;
+      }
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT && !view.OverlayTakesPointer())
-          pointer.Down(view.ToCanvas(event.button.x, event.button.y));
+        if (event.button.button == SDL_BUTTON_LEFT && !view.OverlayTakesPointer()) {
+          const engine::Vec2 at = view.ToCanvas(event.button.x, event.button.y);
+          keys.roam.PointerDown(at, pointer.HitTest(at) != nullptr);
+          pointer.Down(at);
+        }
         break;
       case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          keys.roam.PointerUp();
           pointer.Up(view.ToCanvas(event.button.x, event.button.y));
+        }
         break;
       default:
         break;
@@ -98,7 +121,7 @@ int RunWindow(engine::World& world, std::optional<std::vector<ScriptCommand>> sc
     return kExitRefused;
   }
   WindowView& view = *std::get<std::unique_ptr<WindowView>>(drawn);
-  RaceKeys keys(world);
+  Keys keys{RaceKeys(world), RoamKeys(world)};
   AudioPlayer audio(world.dataFolder());
   std::unique_ptr<ScriptRunner> runner;
   if (script) runner = std::make_unique<ScriptRunner>(std::move(*script), world, pointer, view);
@@ -121,6 +144,7 @@ int RunWindow(engine::World& world, std::optional<std::vector<ScriptCommand>> sc
     frameStart = now;
     bool presented = false;
     world.Frame(runner ? kScriptFrameSeconds : measured, [&] { presented = view.DrawIfChanged(); });
+    keys.roam.EndFrame();
     control.FrameDone();
     audio.Sync(world);
     unchangedFrames = presented ? 0 : unchangedFrames + 1;

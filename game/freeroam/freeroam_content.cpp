@@ -143,9 +143,10 @@ engine::Color ReadColour(const ContentEntry& entry) {
 }
 
 PropContent ReadProp(const ContentEntry& entry) {
-  entry.Expect({"name", "position", "size", "pitch", "yaw", "color"});
+  entry.Expect({"name", "mesh", "position", "size", "pitch", "yaw", "color"});
   PropContent prop;
   prop.name = entry.Member("name").Text();
+  if (const auto mesh = entry.Find("mesh")) prop.mesh = mesh->Text();
   prop.position = ReadVec3(entry.Member("position"));
   prop.size = ReadVec3(entry.Member("size"));
   if (const auto pitch = entry.Find("pitch")) prop.pitch = Float(*pitch);

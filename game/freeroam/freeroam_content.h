@@ -49,6 +49,8 @@ struct CharacterContent {
 
 struct PropContent {
   std::string name;
+  // What the window draws it as, fitted to its size.
+  std::string mesh = "box";
   engine::Vec3 position;
   engine::Vec3 size;
   float pitch = 0;

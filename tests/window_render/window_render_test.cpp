@@ -12,6 +12,8 @@
 #include "engine/image.h"
 #include "engine/render.h"
 #include "engine/ui_input.h"
+#include "game/scene_names.h"
+#include "scenes/free_roam_scene.h"
 #include "scenes/side_view.h"
 #include "tests/support/temp_folder.h"
 
@@ -137,6 +139,35 @@ TEST_F(WindowRender, AFullScreenPanelHidesTheWorld) {
   EXPECT_NEAR(centre.r, 0.2f, 0.01f);
   EXPECT_NEAR(centre.g, 0.6f, 0.01f);
   EXPECT_NEAR(centre.b, 0.3f, 0.01f);
+}
+
+// The free-roam meadow as the player first sees it: sky above, the stable hand in its shirt
+// in front of the pond, grass under it all.
+TEST_F(WindowRender, TheMeadowShowsTheStableHandBeforeThePondUnderTheSky) {
+  ASSERT_TRUE(view);
+  world.RegisterScene(furlong::scene::kFreeRoam, scenes::BuildFreeRoam);
+  world.RegisterScene(furlong::scene::kFreeRoamMeadow, scenes::BuildFreeRoamMeadow);
+  world.LoadScene(furlong::scene::kFreeRoam);
+  for (int i = 0; i < 60; ++i) world.Frame(1.0 / 60);
+  const engine::ImageData frame = Frame();
+
+  std::unordered_map<uint32_t, size_t> colours;
+  for (size_t i = 0; i + 4 <= frame.pixels.size(); i += 4)
+    ++colours[static_cast<uint32_t>(frame.pixels[i] | frame.pixels[i + 1] << 8 |
+                                    frame.pixels[i + 2] << 16)];
+  EXPECT_GT(colours.size(), 64u) << "a blank or flat frame";
+  const Color sky = Pixel(frame, {640, 100});
+  EXPECT_GT(sky.b, sky.r + 0.2f) << sky.r << " " << sky.g << " " << sky.b;
+  const Color grass = Pixel(frame, {400, 700});
+  EXPECT_GT(grass.g, grass.r + 0.1f) << grass.r << " " << grass.g << " " << grass.b;
+  EXPECT_GT(grass.g, grass.b + 0.1f) << grass.r << " " << grass.g << " " << grass.b;
+  const engine::GameObject& spine = *world.FindObject("Spine");
+  const Color shirt = Pixel(frame, Projected(spine.WorldPosition() + Vec3{0, 0.15f, 0}));
+  EXPECT_GT(shirt.b, shirt.r + 0.2f) << shirt.r << " " << shirt.g << " " << shirt.b;
+  const engine::GameObject& pond = *world.FindObject("pondWater");
+  const Color water = Pixel(frame, Projected(pond.WorldPosition() + Vec3{-3, 0.05f, 0}));
+  EXPECT_GT(water.b, water.g) << water.r << " " << water.g << " " << water.b;
+  EXPECT_GT(water.b, water.r + 0.2f) << water.r << " " << water.g << " " << water.b;
 }
 
 }  // namespace

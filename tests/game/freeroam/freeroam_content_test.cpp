@@ -30,6 +30,25 @@ TEST(FreeRoamContent, ShippedFilesLoadWithTheDefaultsTheControllerExpects) {
   EXPECT_FALSE(meadow.props.empty());
 }
 
+// What the window draws a prop as: its "mesh", a box when it names none.
+TEST(FreeRoamContent, APropsMeshIsItsOwnOrABox) {
+  Json json = Json::parse(std::ifstream(Shipped("meadow.json")));
+  json["props"] = Json::array(
+      {{{"name", "tree"},
+        {"mesh", "tree"},
+        {"position", {4, 2, 18}},
+        {"size", {0.5, 4, 0.5}},
+        {"color", "#6b4a2b"}},
+       {{"name", "crate"}, {"position", {0, 0.5, 0}}, {"size", {1, 1, 1}}, {"color", "#8b5a2b"}}});
+  const testing_support::TempFolder folder;
+  const auto path = folder.Path() / "meadow.json";
+  std::ofstream(path) << json.dump();
+  const auto meadow = ReadMeadowContent(path);
+  ASSERT_EQ(meadow.props.size(), 2u);
+  EXPECT_EQ(meadow.props[0].mesh, "tree");
+  EXPECT_EQ(meadow.props[1].mesh, "box");
+}
+
 TEST(FreeRoamContent, ErrorsNameTheFileAndTheEntry) {
   struct Case {
     const char* file;
@@ -43,6 +62,7 @@ TEST(FreeRoamContent, ErrorsNameTheFileAndTheEntry) {
       {"character.json", "/capsule/bottom", 0.1, "capsule.bottom: must lie above the ground check"},
       {"character.json", "/states/0/swings/0", Json::array({"LeftLeg"}), "states[0].swings[0]"},
       {"meadow.json", "/props/0/color", "red", "props[0].color: must be a colour"},
+      {"meadow.json", "/props/0/mesh", 3, "props[0].mesh"},
       {"meadow.json", "/pond/max", Json::array({0, 0}), "pond.max: must lie beyond min"},
   };
   const testing_support::TempFolder folder;
