@@ -76,7 +76,6 @@ float ClipSwing(const engine::AnimationState& clip, std::string_view bone, doubl
 LevelView::LevelView(MeshLibrary& meshes, const Primitives& primitives)
     : _meshes(meshes),
       _primitives(primitives),
-      _hand(meshes),
       _ripple(meshes.Add(RippleRing(16))),
       _square(meshes.Add(FlatSquare(24))) {}
 
@@ -212,7 +211,11 @@ void LevelView::AddHand(SceneView& scene, const engine::World& world, const engi
   DrawItem item;
   item.tint = {1, 1, 1, 1};
   item.shading = kPropShading;
-  for (const PlacedPart& part : _hand.Pose(pose).parts) {
+  // A person wears the colour of the figure renderer on them; the player wears the hand's shirt.
+  const auto* figure = model.GetComponent<engine::Renderer>();
+  const engine::Material* outfit =
+      figure && figure->mesh == look::kFigureMesh ? FirstMaterial(*figure) : nullptr;
+  for (const PlacedPart& part : RigFor(outfit ? outfit->color : look::kShirt).Pose(pose).parts) {
     item.mesh = part.mesh;
     item.model = root * part.transform;
     scene.Add(_meshes, item, false);
@@ -227,6 +230,12 @@ void LevelView::AddHand(SceneView& scene, const engine::World& world, const engi
   if (!hit) return;
   const float height = std::clamp((feet.y - hit->point.y) / kShadowReach, 0.0f, 1.0f);
   AddShadow(scene, hit->point, kHandShadowRadius * (1 - height * 0.4f), 1 - height);
+}
+
+const StableHandRig& LevelView::RigFor(engine::Color shirt) {
+  for (const auto& [colour, rig] : _hands)
+    if (colour == shirt) return *rig;
+  return *_hands.emplace_back(shirt, std::make_unique<StableHandRig>(_meshes, shirt)).second;
 }
 
 void LevelView::AddRipples(SceneView& scene, const engine::ParticleSystem& particles,

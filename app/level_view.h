@@ -67,10 +67,12 @@ class LevelView {
   void AddOuterGrass(SceneView& scene, const GroundBounds& bounds, engine::Color colour);
   MeshId GroundMeshOf(const engine::HeightfieldCollider& ground, engine::Color colour);
   MeshId PropMeshOf(const std::string& kind, engine::Vec3 size, engine::Color colour);
+  const StableHandRig& RigFor(engine::Color shirt);
 
   MeshLibrary& _meshes;
   const Primitives& _primitives;
-  StableHandRig _hand;
+  // One rig for each shirt worn in the level: the player's, and each person's.
+  std::vector<std::pair<engine::Color, std::unique_ptr<StableHandRig>>> _hands;
   MeshId _ripple;
   MeshId _square;
   std::unordered_map<const engine::Collider*, CachedGround> _grounds;

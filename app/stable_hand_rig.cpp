@@ -50,7 +50,7 @@ MeshData BootMesh() {
 }
 
 // From the hips up to the neck: trousers round the seat, the shirt above.
-MeshData TorsoMesh() {
+MeshData TorsoMesh(engine::Color shirt) {
   MeshBuilder builder;
   builder.Append(Loft({{{0, -0.06f, 0}, 0.15f, 0.11f}, {{0, 0.1f, 0}, 0.17f, 0.12f}}, kSides,
                       LoftAxis::Y, {look::kTrousers}));
@@ -58,7 +58,7 @@ MeshData TorsoMesh() {
                        {{0, 0.36f, 0.01f}, 0.2f, 0.13f},
                        {{0, 0.56f, 0}, 0.17f, 0.11f},
                        {{0, 0.62f, 0}, 0.07f, 0.06f}},
-                      kSides, LoftAxis::Y, {look::kShirt}));
+                      kSides, LoftAxis::Y, {shirt}));
   return builder.Build();
 }
 
@@ -158,13 +158,13 @@ float ForwardSwing(Quat boneRotation) {
   return -2 * std::atan2(boneRotation.x, boneRotation.w);
 }
 
-StableHandRig::StableHandRig(MeshLibrary& library)
+StableHandRig::StableHandRig(MeshLibrary& library, engine::Color shirt)
     : _thigh(library.Add(Capsule(0.075f, kThighLength, look::kTrousers))),
       _shin(library.Add(Capsule(0.062f, kShinLength, look::kTrousers))),
       _boot(library.Add(BootMesh())),
-      _upperArm(library.Add(Capsule(0.055f, kUpperArmLength, look::kShirt))),
+      _upperArm(library.Add(Capsule(0.055f, kUpperArmLength, shirt))),
       _forearm(library.Add(Capsule(0.046f, kForearmLength, look::kSkin))),
-      _torso(library.Add(TorsoMesh())),
+      _torso(library.Add(TorsoMesh(shirt))),
       _head(library.Add(HeadMesh())) {}
 
 PosedHand StableHandRig::Pose(const HandPose& pose) const {

@@ -7,6 +7,7 @@
 #include "app/horse_rig.h"
 #include "app/mesh_library.h"
 #include "engine/math.h"
+#include "engine/ui.h"
 
 namespace app {
 
@@ -48,7 +49,8 @@ class StableHandRig {
   static constexpr engine::Vec3 kBoundCentre{0, 0.9f, 0};
   static constexpr float kBoundRadius = 1.3f;
 
-  explicit StableHandRig(MeshLibrary& library);
+  // The figure's meshes, its shirt in `shirt`.
+  StableHandRig(MeshLibrary& library, engine::Color shirt);
   PosedHand Pose(const HandPose& pose) const;
 
  private:

@@ -17,6 +17,8 @@ inline constexpr std::string_view kFenceMesh = "fence";
 inline constexpr std::string_view kBaleMesh = "bale";
 inline constexpr std::string_view kJettyMesh = "jetty";
 inline constexpr std::string_view kWaterMesh = "water";
+// A person of the level, drawn as a figure like the stable hand in the renderer's colour.
+inline constexpr std::string_view kFigureMesh = "figure";
 
 // The bones the stable hand's clips pose, children of the object with its animator.
 inline constexpr std::string_view kLeftLegBone = "LeftLeg";

@@ -20,6 +20,7 @@
 #include "game/freeroam/event_triggers.h"
 #include "game/freeroam/fading.h"
 #include "game/freeroam/first_visit.h"
+#include "game/freeroam/freeroam_content.h"
 #include "game/freeroam/humanoid_behavior.h"
 #include "game/freeroam/mission_flow.h"
 #include "game/freeroam/mission_wiring.h"
@@ -28,6 +29,7 @@
 #include "game/freeroam/trigger_events.h"
 #include "game/stable/timeline_controller.h"
 #include "game/stable/timeline_manager.h"
+#include "scenes/free_roam_look.h"
 #include "scenes/free_roam_scene.h"
 
 namespace scenes {
@@ -41,7 +43,6 @@ namespace fr = furlong::freeroam;
 // Trigger volumes sit on a layer of their own, so no ground or camera ray finds them.
 constexpr int kTriggerLayer = 2;
 constexpr int kShotPriority = 30;
-constexpr Vec3 kFigureSize{0.5f, 1.7f, 0.35f};
 // The input button that continues a dialogue (the window's Enter).
 constexpr const char* kSubmitInput = "Submit";
 
@@ -101,7 +102,9 @@ engine::AnimationState NamedState(std::string name) {
   return state;
 }
 
-void Person(Level& level, const fr::PersonContent& person) {
+// A person stands on the player's bones, so the window draws them as a figure like the player's.
+void Person(Level& level, const fr::PersonContent& person,
+            const std::map<std::string, Vec3>& bones) {
   GameObject& holder = level.Add(person.name + "Holder");
   Place(holder, person.place);
   GameObject& figure = level.Add(person.name, &holder);
@@ -110,11 +113,9 @@ void Person(Level& level, const fr::PersonContent& person) {
   animator.AddState(NamedState("None"));
   auto& behaviour = figure.AddComponent<fr::HumanoidBehavior>();
   behaviour.CharacterName = person.characterName;
-  GameObject& body = level.Add(person.name + "Body", &figure);
-  body.localPosition = {0, kFigureSize.y / 2, 0};
-  body.localScale = kFigureSize;
-  auto& renderer = body.AddComponent<engine::Renderer>();
-  renderer.mesh = "box";
+  for (const auto& [name, at] : bones) level.scene.CreateObject(name, &figure).localPosition = at;
+  auto& renderer = figure.AddComponent<engine::Renderer>();
+  renderer.mesh = std::string(freeroam_look::kFigureMesh);
   auto material = std::make_shared<engine::Material>();
   material->color = person.color;
   renderer.sharedMaterials = {material};
@@ -325,7 +326,9 @@ void BuildLevel(Level& level, const fr::MissionsContent& content) {
     player->CharacterName = content.playerName;
   const MissionScreen screen = BuildMissionScreen(level.scene);
   auto& manager = level.Add("activityManager").AddComponent<fr::ActivityManager>();
-  for (const auto& person : content.people) Person(level, person);
+  const auto character =
+      fr::ReadCharacterContent(furlong::ContentFolder() / "freeroam" / "character.json");
+  for (const auto& person : content.people) Person(level, person, character.bones);
   for (const auto& spot : content.spots) Place(level.Add(spot.name), spot.place);
   for (const auto& shot : content.shots) Shot(level, shot);
   for (size_t i = 0; i < content.actions.size(); ++i) Action(level, content.actions[i], i);

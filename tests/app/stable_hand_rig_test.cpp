@@ -15,7 +15,7 @@ constexpr float kMillimetre = 0.001f;
 
 PosedHand Pose(HandAction action, float leftLeg = 0, float rightLeg = 0) {
   app::MeshLibrary meshes;
-  const app::StableHandRig rig(meshes);
+  const app::StableHandRig rig(meshes, {0.3f, 0.5f, 0.7f, 1});
   HandPose pose;
   pose.action = action;
   pose.leftLeg = leftLeg;
