@@ -21,6 +21,8 @@ const char* HeldButton(RoamKey key) {
       return "Run";
     case RoamKey::Action:
       return "Interact";
+    case RoamKey::Continue:
+      return "Submit";
     case RoamKey::Pause:
       return "Cancel";
     default:

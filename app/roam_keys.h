@@ -8,7 +8,7 @@
 
 namespace app {
 
-enum class RoamKey { Forward, Back, Left, Right, Jump, Run, Action, Pause, kCount };
+enum class RoamKey { Forward, Back, Left, Right, Jump, Run, Action, Continue, Pause, kCount };
 
 // The free-roam level on the keyboard and mouse: the keys write the world's input table as
 // the on-screen controls do, and outside "FreeRoam" they reach nothing.

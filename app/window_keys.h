@@ -18,7 +18,7 @@ struct WindowKey {
 };
 
 // The window's keys; --help lists them and the window maps them.
-inline constexpr std::array<WindowKey, 15> kWindowKeys{{
+inline constexpr std::array<WindowKey, 16> kWindowKeys{{
     {"Left", RaceKey::Left, RoamKey::Left, "move left in a race; walk left in free roam"},
     {"Right", RaceKey::Right, RoamKey::Right, "move right in a race; walk right in free roam"},
     {"Space", RaceKey::Sprint, RoamKey::Jump,
@@ -32,6 +32,7 @@ inline constexpr std::array<WindowKey, 15> kWindowKeys{{
     {"Left Shift", std::nullopt, RoamKey::Run, "switch between walking and running in free roam"},
     {"Right Shift", std::nullopt, RoamKey::Run, "switch between walking and running in free roam"},
     {"E", std::nullopt, RoamKey::Action, "press the action button in free roam"},
+    {"Return", std::nullopt, RoamKey::Continue, "continue a dialogue in free roam"},
     {"B", RaceKey::LookBack, std::nullopt, "look back"},
     {"Escape", RaceKey::Pause, RoamKey::Pause, "pause or resume the race or free roam"},
     {"F1", std::nullopt, std::nullopt, "show or hide the debug overlay"},

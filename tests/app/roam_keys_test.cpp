@@ -121,6 +121,14 @@ TEST_F(RoamKeysTest, ETapsTheActionButtonOnlyWhileItShows) {
   EXPECT_EQ(presses, 1) << "one press however long it is held";
 }
 
+TEST_F(RoamKeysTest, ReturnHoldsTheButtonThatContinuesADialogue) {
+  keys.KeyDown(RoamKey::Continue);
+  EXPECT_TRUE(In().GetButtonDown("Submit"));
+  Frames(1);
+  keys.KeyUp(RoamKey::Continue);
+  EXPECT_FALSE(In().GetButton("Submit"));
+}
+
 // The on-screen buttons hold the same input buttons as their keys.
 TEST_F(RoamKeysTest, TheOnScreenJumpAndRunButtonsHoldTheirInputButtons) {
   for (const auto& [name, input] :

@@ -38,12 +38,13 @@ TEST(WindowKeys, EveryRoamKeyHasAKey) {
     EXPECT_GE(keys, 1) << roam;
   }
   const std::pair<const char*, app::RoamKey> named[] = {
-      {"W", app::RoamKey::Forward},  {"Up", app::RoamKey::Forward},
-      {"A", app::RoamKey::Left},     {"Left", app::RoamKey::Left},
-      {"S", app::RoamKey::Back},     {"Down", app::RoamKey::Back},
-      {"D", app::RoamKey::Right},    {"Right", app::RoamKey::Right},
-      {"Space", app::RoamKey::Jump}, {"Left Shift", app::RoamKey::Run},
-      {"E", app::RoamKey::Action},   {"Escape", app::RoamKey::Pause}};
+      {"W", app::RoamKey::Forward},   {"Up", app::RoamKey::Forward},
+      {"A", app::RoamKey::Left},      {"Left", app::RoamKey::Left},
+      {"S", app::RoamKey::Back},      {"Down", app::RoamKey::Back},
+      {"D", app::RoamKey::Right},     {"Right", app::RoamKey::Right},
+      {"Space", app::RoamKey::Jump},  {"Left Shift", app::RoamKey::Run},
+      {"E", app::RoamKey::Action},    {"Return", app::RoamKey::Continue},
+      {"Escape", app::RoamKey::Pause}};
   for (const auto& [name, roam] : named) {
     const auto found =
         std::ranges::find(app::kWindowKeys, std::string_view(name), &app::WindowKey::name);
