@@ -4,30 +4,43 @@
 
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/ui.h"
 
 namespace engine {
 
-// A simple emitter: particles start at the object's position, drift at startSpeed outward on
-// the ground plane and die after `lifetime` seconds of game time.
+// A simple emitter: particles start at a pose, drift outward on the pose's ground plane at
+// startSpeed and upward at riseSpeed, and die after `lifetime` seconds of game time. Each
+// carries its rotation, size and colour for the drawing code; beyond maxParticles the oldest
+// goes first.
 class ParticleSystem : public Component {
  public:
   struct Particle {
     Vec3 position;
     Vec3 velocity;
+    Quat rotation;
     float age = 0;
+    float size = 0.3f;
+    Color color;
   };
   float emissionRate = 4;  // per second while playing
   float lifetime = 1.2f;
   float startSpeed = 0.6f;
+  float riseSpeed = 0;
   float startSize = 0.3f;
+  Color startColor;
+  size_t maxParticles = 1000;
   bool playOnAwake = false;
 
   void Play() { _playing = true; }
   // Stops emitting; live particles run out their lives.
   void Stop() { _playing = false; }
+  // Emits at the object's pose.
   void Emit(int count);
+  // Emits at a pose of the world, wherever the object stands.
+  void Emit(int count, Vec3 position, Quat rotation);
   bool isPlaying() const { return _playing; }
   const std::vector<Particle>& particles() const { return _particles; }
+  // Every particle ever emitted.
   int emittedCount() const { return _emitted; }
 
  protected:
