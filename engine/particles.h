@@ -22,14 +22,18 @@ class ParticleSystem : public Component {
     float size = 0.3f;
     Color color;
   };
-  float emissionRate = 4;  // per second while playing
-  float lifetime = 1.2f;
-  float startSpeed = 0.6f;
-  float riseSpeed = 0;
-  float startSize = 0.3f;
-  Color startColor;
-  size_t maxParticles = 1000;
-  bool playOnAwake = false;
+  // How it emits and how its particles look; a copy of the system takes these.
+  struct Settings {
+    float emissionRate = 4;  // per second while playing
+    float lifetime = 1.2f;
+    float startSpeed = 0.6f;
+    float riseSpeed = 0;
+    float startSize = 0.3f;
+    Color startColor;
+    size_t maxParticles = 1000;
+    bool playOnAwake = false;
+  };
+  Settings main;
 
   void Play() { _playing = true; }
   // Stops emitting; live particles run out their lives.
@@ -44,7 +48,7 @@ class ParticleSystem : public Component {
   int emittedCount() const { return _emitted; }
 
  protected:
-  void Awake() override { _playing = playOnAwake; }
+  void Awake() override { _playing = main.playOnAwake; }
   void Update() override;
 
  private:
@@ -53,6 +57,10 @@ class ParticleSystem : public Component {
   int _emitted = 0;
   bool _playing = false;
 };
+
+// A new object under `parent` with the original's name, layer and local pose and a particle
+// system of its settings, playing as the original was.
+ParticleSystem& CopyParticleSystem(const ParticleSystem& original, GameObject& parent);
 
 // Lifts each foot bone onto the ground under it, by `weight` (0 off, 1 fully).
 class FootPlacement : public Component {
