@@ -13,7 +13,8 @@ namespace engine {
 inline constexpr std::string_view kAlphaProperty = "_Alpha";
 
 // Colours along a line, 0 at its start to 1 at its end: the colour keys blend in turn, and so
-// do the alpha keys, each held flat before its first key and after its last.
+// do the alpha keys, each held flat before its first key and after its last. Without keys it
+// is opaque white.
 struct Gradient {
   struct ColorKey {
     Color color;
@@ -23,8 +24,8 @@ struct Gradient {
     float alpha = 1;
     float time = 0;
   };
-  std::vector<ColorKey> colorKeys{{{1, 1, 1, 1}, 0}};
-  std::vector<AlphaKey> alphaKeys{{1, 0}};
+  std::vector<ColorKey> colorKeys;
+  std::vector<AlphaKey> alphaKeys;
 
   Color Evaluate(float time) const;
 };
