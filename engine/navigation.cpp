@@ -122,8 +122,11 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshSource& source,
                             *compact.object);
   rcErodeWalkableArea(&context, cfg.walkableRadius, *compact.object);
   for (const NavMeshSource::Box& box : source.carved) {
+    // Wide by the walker's radius, so it keeps clear, and up by its climb, so the ground level
+    // with the volume's top is cut too.
     const Vec3 margin{settings.agentRadius, 0, settings.agentRadius};
-    auto low = Array(box.min - margin), high = Array(box.max + margin);
+    auto low = Array(box.min - margin);
+    auto high = Array(box.max + margin + Vec3{0, settings.agentClimb, 0});
     rcMarkBoxArea(&context, low.data(), high.data(), RC_NULL_AREA, *compact.object);
   }
   rcBuildDistanceField(&context, *compact.object);
