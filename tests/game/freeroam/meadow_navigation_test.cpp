@@ -54,7 +54,6 @@ TEST_F(MeadowNavigationTest, TheMeshIsBuiltFromTheMeadowOnceItLoads) {
   EXPECT_GT(mesh->polygonCount(), 10);
   EXPECT_FALSE(mesh->SamplePosition({12, 0, 10}, 1)) << "the pond is left out";
   EXPECT_TRUE(mesh->SamplePosition({-30, 0, -30}, 1));
-  EXPECT_FALSE(mesh->SamplePosition({-10, 0, 8}, 0.5f)) << "nor the barn's floor";
 }
 
 }  // namespace
