@@ -48,7 +48,8 @@ class ParticleSystem : public Component {
   int emittedCount() const { return _emitted; }
 
  protected:
-  void Awake() override { _playing = main.playOnAwake; }
+  // A Play before the object was first active stands.
+  void Awake() override { _playing = _playing || main.playOnAwake; }
   void Update() override;
 
  private:

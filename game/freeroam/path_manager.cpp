@@ -71,13 +71,14 @@ void PathManager::FindPath() {
   }
   m_PlayerNode = player;
   AssignPath(*player, *target);
+  canFindPath = false;
+  // The trail plays before the follow starts, so a follow that ends at once stops it.
+  if (engine::ParticleSystem* trail = _trail.get()) trail->Play();
   if (hasFollowTrail && followObject) {
     // One follow object walks one route at a time.
     StopRoutine(_follow);
     _follow = StartRoutine(Follow());
   }
-  canFindPath = false;
-  if (engine::ParticleSystem* trail = _trail.get()) trail->Play();
 }
 
 void PathManager::AssignPath(const engine::GameObject& source,
@@ -134,7 +135,11 @@ engine::Routine PathManager::Fade() {
 // with no corners has nothing to walk; a re-route with fewer corners keeps the index inside it.
 engine::Routine PathManager::Follow() {
   engine::GameObject* follower = followObject.get();
-  if (!follower || corners.empty()) co_return;
+  if (!follower) co_return;
+  if (corners.empty()) {
+    if (engine::ParticleSystem* trail = _trail.get()) trail->Stop();
+    co_return;
+  }
   size_t c = 1 % corners.size();
   follower->SetWorldPosition(corners[0]);
   follower->SetActive(true);
