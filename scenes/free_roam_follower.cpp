@@ -77,7 +77,9 @@ void BuildFollowerHorse(engine::Scene& scene, const fr::CharacterContent& conten
   coat->SetTexture(engine::kMatCapMaskSlot, first);
   roster::HorseMaterialChanges& model =
       roster::BuildHorseModel(scene, "followerHorseModel", &horse, coat);
-  GameObject& skeleton = model.gameObject();
+  // The legs that carry the hoof triggers stand apart from the model, which a foal shrinks.
+  GameObject& skeleton = scene.CreateObject("followerSkeleton", &horse);
+  skeleton.layer = kFreeRoamHorseLayer;
   auto& animator = skeleton.AddComponent<engine::Animator>();
   for (const auto& state : follower.states) animator.AddState(state);
   animator.CrossFade(follower.states.front().name, 0);
