@@ -10,12 +10,6 @@ constexpr float kCornerReach = 0.05f;
 // How far off the mesh a warp may look.
 constexpr float kWarpReach = 4;
 
-Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
-  const Vec3 gap = target - current;
-  const float length = gap.Length();
-  return length <= maxDelta ? target : current + gap * (maxDelta / length);
-}
-
 }  // namespace
 
 Vec3 NavMeshAgent::Position() const {

@@ -2,8 +2,8 @@
 #include <string_view>
 
 #include "engine/nav_mesh_surface.h"
-#include "engine/render.h"
 #include "game/freeroam/path_target.h"
+#include "scenes/free_roam_look.h"
 #include "scenes/free_roam_parts.h"
 
 namespace scenes {
@@ -12,23 +12,6 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 namespace fr = furlong::freeroam;
-
-GameObject& Fence(engine::Scene& scene, const std::string& name, Vec3 center, Vec3 size,
-                  engine::Color color) {
-  GameObject& fence = scene.CreateObject(name);
-  fence.localPosition = center;
-  fence.localScale = size;
-  fence.layer = kFreeRoamGroundLayer;
-  auto& collider = fence.AddComponent<engine::Collider>();
-  collider.shape = engine::ColliderShape::kBox;
-  collider.size = size;
-  auto& renderer = fence.AddComponent<engine::Renderer>();
-  renderer.mesh = "box";
-  auto material = std::make_shared<engine::Material>();
-  material->color = color;
-  renderer.sharedMaterials = {material};
-  return fence;
-}
 
 int LayerNamed(std::string_view name) {
   if (name == "pondBed") return kFreeRoamPondBedLayer;
@@ -50,12 +33,16 @@ void BuildPaddock(engine::Scene& scene, const fr::MeadowContent& meadow) {
   const float h = p.fenceHeight, x0 = p.center.x - p.size.x / 2, x1 = p.center.x + p.size.x / 2;
   const float z0 = p.center.y - p.size.y / 2, z1 = p.center.y + p.size.y / 2;
   constexpr float kThick = 0.15f;
-  Fence(scene, "paddockNorth", {p.center.x, h / 2, z1}, {p.size.x, h, kThick}, p.color);
-  Fence(scene, "paddockSouth", {p.center.x, h / 2, z0}, {p.size.x, h, kThick}, p.color);
-  Fence(scene, "paddockEast", {x1, h / 2, p.center.y}, {kThick, h, p.size.y}, p.color);
+  const auto fence = [&](const char* name, Vec3 center, Vec3 size) {
+    Block(scene, name, freeroam_look::kFenceMesh, center, size, {}, p.color, kFreeRoamGroundLayer,
+          false);
+  };
+  fence("paddockNorth", {p.center.x, h / 2, z1}, {p.size.x, h, kThick});
+  fence("paddockSouth", {p.center.x, h / 2, z0}, {p.size.x, h, kThick});
+  fence("paddockEast", {x1, h / 2, p.center.y}, {kThick, h, p.size.y});
   const float side = (p.size.y - p.gateWidth) / 2;
-  Fence(scene, "paddockWestNorth", {x0, h / 2, z1 - side / 2}, {kThick, h, side}, p.color);
-  Fence(scene, "paddockWestSouth", {x0, h / 2, z0 + side / 2}, {kThick, h, side}, p.color);
+  fence("paddockWestNorth", {x0, h / 2, z1 - side / 2}, {kThick, h, side});
+  fence("paddockWestSouth", {x0, h / 2, z0 + side / 2}, {kThick, h, side});
 
   GameObject& target = scene.CreateObject("paddockTarget");
   target.localPosition = {p.center.x, 0, p.center.y};

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/object.h"
 #include "engine/physics.h"
+#include "engine/render.h"
 #include "engine/scene.h"
 #include "game/freeroam/environment_scene_load_manager.h"
 #include "game/freeroam/freeroam_content.h"
@@ -14,6 +17,12 @@ namespace scenes {
 // What a character stands and walks on.
 inline constexpr uint32_t kFreeRoamSolidMask =
     engine::LayerBit(kFreeRoamGroundLayer) | engine::LayerBit(kFreeRoamPondBedLayer);
+
+engine::Renderer& Paint(engine::GameObject& object, std::string mesh, engine::Color color);
+// A box of the level, solid or a trigger, drawn in one colour.
+engine::GameObject& Block(engine::Scene& scene, const std::string& name, std::string_view mesh,
+                          engine::Vec3 center, engine::Vec3 size, engine::Quat rotation,
+                          engine::Color color, int layer, bool trigger);
 
 // Footsteps of the stable hand's boots: a StepsManager on the player, a trigger on each leg.
 void AddBootSteps(engine::Scene& scene, const furlong::freeroam::CharacterContent& content,

@@ -220,6 +220,8 @@ void PlaceAtSpawn(const fr::MeadowContent& meadow) {
     manager->SetPlayerPosition(*current->PlayerInitPosition);
 }
 
+}  // namespace
+
 engine::Renderer& Paint(GameObject& object, std::string mesh, engine::Color color) {
   auto& renderer = object.AddComponent<engine::Renderer>();
   renderer.mesh = std::move(mesh);
@@ -243,6 +245,8 @@ GameObject& Block(Scene& scene, const std::string& name, std::string_view mesh, 
   Paint(block, std::string(mesh), color);
   return block;
 }
+
+namespace {
 
 // One tile of the hilly ground, its heights sampled from the meadow's hills; the window draws
 // it from its heightfield.

@@ -9,13 +9,8 @@ FollowerContent ReadFollower(const ContentEntry& entry) {
   FollowerContent follower;
   follower.controller = ReadController(entry.Member("controller"));
   follower.grounder = ReadGrounder(entry.Member("grounder"));
-  const ContentEntry capsule = entry.Member("capsule");
-  capsule.Expect({"radius", "height", "bottom"});
-  follower.capsuleRadius = Member(capsule, "radius", kAboveZero);
-  follower.capsuleHeight = Member(capsule, "height", kAboveZero);
-  follower.capsuleBottom = Member(capsule, "bottom", kFromZero);
-  if (follower.capsuleBottom <= follower.controller.groundCheckDistance)
-    capsule.Member("bottom").Fail("must lie above the ground check distance");
+  ReadCapsule(entry.Member("capsule"), follower.controller, follower.capsuleRadius,
+              follower.capsuleHeight, follower.capsuleBottom);
   const ContentEntry agent = entry.Member("agent");
   agent.Expect({"speed", "acceleration"});
   follower.agentSpeed = Member(agent, "speed", kAboveZero);

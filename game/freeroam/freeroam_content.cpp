@@ -28,6 +28,16 @@ bool ReadBool(const ContentEntry& entry) {
 
 }  // namespace
 
+void ReadCapsule(const ContentEntry& entry, const ControllerSettings& controller, float& radius,
+                 float& height, float& bottom) {
+  entry.Expect({"radius", "height", "bottom"});
+  radius = Member(entry, "radius", kAboveZero);
+  height = Member(entry, "height", kAboveZero);
+  bottom = Member(entry, "bottom", kFromZero);
+  if (bottom <= controller.groundCheckDistance)
+    entry.Member("bottom").Fail("must lie above the ground check distance");
+}
+
 ControllerSettings ReadController(const ContentEntry& entry) {
   entry.Expect({"useRootMotion", "walkMovementSpeed", "runMovementSpeed", "movingTurnSpeed",
                 "stationaryTurnSpeed", "jumpPower", "airMovementSpeed", "runDampThreshold",
@@ -240,11 +250,8 @@ CharacterContent ReadCharacterContent(const std::filesystem::path& file) {
   character.controller = ReadController(root.Member("controller"));
   character.grounder = ReadGrounder(root.Member("grounder"));
   character.swimming = ReadSwimming(root.Member("swimming"));
-  const ContentEntry capsule = root.Member("capsule");
-  capsule.Expect({"radius", "height", "bottom"});
-  character.capsuleRadius = Member(capsule, "radius", kAboveZero);
-  character.capsuleHeight = Member(capsule, "height", kAboveZero);
-  character.capsuleBottom = Member(capsule, "bottom", kFromZero);
+  ReadCapsule(root.Member("capsule"), character.controller, character.capsuleRadius,
+              character.capsuleHeight, character.capsuleBottom);
   const ContentEntry bones = root.Member("bones");
   const std::initializer_list<std::string_view> kBones = {"Spine",    "Neck",    "LeftLeg",
                                                           "RightLeg", "LeftArm", "RightArm"};
@@ -264,8 +271,6 @@ CharacterContent ReadCharacterContent(const std::filesystem::path& file) {
   character.steps = ReadSteps(root.Member("steps"));
   character.pathLine = ReadPathLine(root.Member("pathLine"));
   character.follower = ReadFollower(root.Member("follower"));
-  if (character.capsuleBottom <= character.controller.groundCheckDistance)
-    capsule.Member("bottom").Fail("must lie above the ground check distance");
   return character;
 }
 

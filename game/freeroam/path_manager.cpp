@@ -17,12 +17,6 @@ constexpr double kFadeStep = 0.05;
 // A follow object closer than this to its corner moves on to the next.
 constexpr float kCornerReached = 1;
 
-Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
-  const Vec3 gap = target - current;
-  const float length = gap.Length();
-  return length <= maxDelta ? target : current + gap * (maxDelta / length);
-}
-
 }  // namespace
 
 void PathManager::Start() {
@@ -147,7 +141,7 @@ engine::Routine PathManager::Follow() {
     co_await engine::NextFrame();
     if (!followObject) co_return;
     const float dt = static_cast<float>(world().clock().deltaTime);
-    const Vec3 at = MoveTowards(follower->WorldPosition(), corners[c], followSpeed * dt);
+    const Vec3 at = engine::MoveTowards(follower->WorldPosition(), corners[c], followSpeed * dt);
     follower->SetWorldPosition(at);
     if ((at - corners[c]).Length() < kCornerReached) c = (c + 1) % corners.size();
     const engine::GameObject* from = m_PlayerNode.get();

@@ -58,6 +58,12 @@ class StepsTest : public FreeRoamFixture {
     object.localPosition = {object.localPosition.x, height, object.localPosition.z};
     Frames(2);
   }
+  // Lifts the foot, lets the pause after the last step run out, and puts it down again.
+  void StepAgain(StepTrigger& foot) {
+    Put(foot, kRaised);
+    Seconds(0.3);
+    Put(foot, kTouching);
+  }
   int Tracks(const StepsManager& rig) const { return rig.Tracks->emittedCount(); }
   // The clips started since `before`; with `rigOnly`, only the rig's own, not those of the
   // stable hand and the horse standing by.
@@ -83,9 +89,7 @@ TEST_F(StepsTest, TwoFeetTouchingWithinAFifthOfASecondMakeOneStep) {
   EXPECT_EQ(PlayedSince(before).size(), 1u);
   EXPECT_TRUE(right.hastrack) << "the swallowed foot still touches";
   Put(left, kRaised);
-  Put(right, kRaised);
-  Seconds(0.3);
-  Put(right, kTouching);
+  StepAgain(right);
   EXPECT_EQ(Tracks(rig), 2);
 }
 
@@ -147,9 +151,7 @@ TEST_F(StepsTest, StepsSwitchedOffLeaveNothingButStillPause) {
   EXPECT_TRUE(PlayedSince(before).empty());
   EXPECT_TRUE(rig.waitrack);
   rig.EnableSteps(true);
-  Put(foot, kRaised);
-  Seconds(0.3);
-  Put(foot, kTouching);
+  StepAgain(foot);
   EXPECT_EQ(Tracks(rig), 1);
 }
 
@@ -157,11 +159,8 @@ TEST_F(StepsTest, TemplatesAreCopiedOnceUnderTheManager) {
   StepsManager& rig = Rig({kFlatLane, 0, kLaneStart});
   StepTrigger& foot = Foot(rig.gameObject(), "foot", 0);
   const engine::ParticleSystem* trackTemplate = rig.Tracks.get();
-  for (int step = 0; step < 3; ++step) {
-    Put(foot, kTouching);
-    Put(foot, kRaised);
-    Seconds(0.3);
-  }
+  Put(foot, kTouching);
+  for (int step = 0; step < 2; ++step) StepAgain(foot);
   EXPECT_EQ(Tracks(rig), 3);
   for (const char* name : {"trackMarks", "dustPuffs", "waterSplash"}) {
     const auto& children = rig.gameObject().children();
