@@ -3,6 +3,7 @@
 
 #include "engine/nav_mesh_agent.h"
 #include "engine/rigidbody.h"
+#include "engine/skinned_mesh.h"
 #include "engine/world.h"
 #include "game/content_path.h"
 #include "game/freeroam/ai_controller.h"
@@ -89,6 +90,12 @@ void BuildFollowerHorse(engine::Scene& scene, const fr::CharacterContent& conten
     bone.layer = kFreeRoamHorseLayer;
   }
   walker.m_Character = &animator;
+  // The body bends with the legs.
+  for (const auto& part : model.meshMain)
+    if (auto* skin = dynamic_cast<engine::SkinnedMeshRenderer*>(part.get())) {
+      skin->rootBone = &skeleton;
+      for (GameObject* leg : skeleton.children()) skin->bones.emplace_back(leg);
+    }
   AddSteps(scene, content.steps, content.steps.hooves, horse, skeleton);
 
   auto& agent = scene.CreateObject("followerAgent", &horse).AddComponent<engine::NavMeshAgent>();

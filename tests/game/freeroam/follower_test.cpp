@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/nav_mesh_agent.h"
+#include "engine/skinned_mesh.h"
 #include "game/freeroam/ai_controller.h"
 #include "game/freeroam/follower_coat.h"
 #include "game/roster/horse_material_changes.h"
@@ -132,6 +133,10 @@ TEST_F(FollowerTest, ThePlayersFirstStableHorseFollowsInItsCoat) {
   EXPECT_NE(body, mask) << "texture 3 and texture 7 are different coats";
   EXPECT_EQ(model.meshTail.front()->materials().front()->GetTexture(engine::kMatCapMaskSlot), body);
   EXPECT_EQ(model.gameObject().localScale.x, 1);
+  const auto* skin = dynamic_cast<const engine::SkinnedMeshRenderer*>(model.meshMain.front().get());
+  ASSERT_NE(skin, nullptr);
+  EXPECT_EQ(skin->bones.size(), 4u) << "bent by its four legs";
+  EXPECT_EQ(skin->rootBone, Horse().FindChild("followerSkeleton"));
 }
 
 }  // namespace
