@@ -155,7 +155,7 @@ void BM_BuildMeadowNavMesh(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildMeadowNavMesh)->Unit(benchmark::kMillisecond);
 
-// From the south-west corner round the barn, the pond and the paddock's fence into the paddock.
+// From the meadow's south-west corner across it and in through the paddock's gate.
 void BM_RouteAcrossTheMeadow(benchmark::State& state) {
   LoadedMeadow meadow;
   const engine::Navigation& navigation = meadow.world.navigation();
