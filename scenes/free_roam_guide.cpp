@@ -54,7 +54,7 @@ void BuildPathGuide(engine::Scene& scene, const fr::CharacterContent& content, G
   guide.followObject = &FollowObject(scene, line);
 
   engine::Button& showTheWay = ui::MakeButton(scene, &hud, "showTheWayButton",
-                                              ui::Pinned(0, 0, 40, 80, 220, 64), "show the way");
+                                              ui::Pinned(0.5f, 0, 0, 30, 240, 60), "show the way");
   showTheWay.onClick.AddPersistentListener([] {
     if (fr::PathManager* manager = fr::PathManager::Instance()) manager->FindPath();
   });
