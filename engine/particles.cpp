@@ -17,14 +17,14 @@ void ParticleSystem::Emit(int count, Vec3 position, Quat rotation) {
     // Spread evenly round the circle so no random draw is spent on looks.
     const float angle = 2 * kPi * static_cast<float>(_emitted % 8) / 8;
     const Vec3 outward = rotation.Rotate({std::sin(angle), 0, std::cos(angle)});
-    _particles.push_back({position, outward * main.startSpeed + Vec3{0, main.riseSpeed, 0},
-                          rotation, 0, main.startSize, main.startColor});
+    _particles.push_back({position, outward * startSpeed + Vec3{0, riseSpeed, 0}, rotation, 0,
+                          startSize, startColor});
     ++_emitted;
   }
-  if (_particles.size() > main.maxParticles)
+  if (_particles.size() > maxParticles)
     _particles.erase(
         _particles.begin(),
-        _particles.begin() + static_cast<std::ptrdiff_t>(_particles.size() - main.maxParticles));
+        _particles.begin() + static_cast<std::ptrdiff_t>(_particles.size() - maxParticles));
 }
 
 void ParticleSystem::Update() {
@@ -33,9 +33,9 @@ void ParticleSystem::Update() {
     particle.age += dt;
     particle.position = particle.position + particle.velocity * dt;
   }
-  std::erase_if(_particles, [&](const Particle& p) { return p.age >= main.lifetime; });
+  std::erase_if(_particles, [&](const Particle& p) { return p.age >= lifetime; });
   if (!_playing) return;
-  _owed += main.emissionRate * dt;
+  _owed += emissionRate * dt;
   const int whole = static_cast<int>(_owed);
   _owed -= static_cast<float>(whole);
   Emit(whole);
@@ -49,7 +49,7 @@ ParticleSystem& CopyParticleSystem(const ParticleSystem& original, GameObject& p
   copy.localRotation = from.localRotation;
   copy.localScale = from.localScale;
   auto& system = copy.AddComponent<ParticleSystem>();
-  system.main = original.main;
+  system.Configure(original.settings());
   if (original.isPlaying()) system.Play();
   return system;
 }

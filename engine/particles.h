@@ -8,11 +8,23 @@
 
 namespace engine {
 
+// How an emitter emits and how its particles look.
+struct ParticleSettings {
+  float emissionRate = 4;  // per second while playing
+  float lifetime = 1.2f;
+  float startSpeed = 0.6f;
+  float riseSpeed = 0;
+  float startSize = 0.3f;
+  Color startColor;
+  size_t maxParticles = 1000;
+  bool playOnAwake = false;
+};
+
 // A simple emitter: particles start at a pose, drift outward on the pose's ground plane at
 // startSpeed and upward at riseSpeed, and die after `lifetime` seconds of game time. Each
 // carries its rotation, size and colour for the drawing code; beyond maxParticles the oldest
 // goes first.
-class ParticleSystem : public Component {
+class ParticleSystem : public Component, public ParticleSettings {
  public:
   struct Particle {
     Vec3 position;
@@ -22,18 +34,11 @@ class ParticleSystem : public Component {
     float size = 0.3f;
     Color color;
   };
-  // How it emits and how its particles look; a copy of the system takes these.
-  struct Settings {
-    float emissionRate = 4;  // per second while playing
-    float lifetime = 1.2f;
-    float startSpeed = 0.6f;
-    float riseSpeed = 0;
-    float startSize = 0.3f;
-    Color startColor;
-    size_t maxParticles = 1000;
-    bool playOnAwake = false;
-  };
-  Settings main;
+  // Takes all of another system's settings at once.
+  void Configure(const ParticleSettings& settings) {
+    static_cast<ParticleSettings&>(*this) = settings;
+  }
+  const ParticleSettings& settings() const { return *this; }
 
   void Play() { _playing = true; }
   // Stops emitting; live particles run out their lives.
@@ -49,7 +54,7 @@ class ParticleSystem : public Component {
 
  protected:
   // A Play before the object was first active stands.
-  void Awake() override { _playing = _playing || main.playOnAwake; }
+  void Awake() override { _playing = _playing || playOnAwake; }
   void Update() override;
 
  private:

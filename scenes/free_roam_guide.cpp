@@ -29,7 +29,9 @@ GameObject& FollowObject(engine::Scene& scene, const fr::PathLineContent& line) 
   shimmer.playOnAwake = true;
   shimmer.spatialBlend = 1;
   shimmer.volume = 0.5f;
-  scene.CreateObject("pathTrail", &glow).AddComponent<engine::ParticleSystem>().main = line.trail;
+  scene.CreateObject("pathTrail", &glow)
+      .AddComponent<engine::ParticleSystem>()
+      .Configure(line.trail);
   glow.SetActive(false);
   return glow;
 }

@@ -15,9 +15,9 @@ namespace fr = furlong::freeroam;
 constexpr const char* kTemplates = "stepEffects";
 
 engine::ParticleSystem& Template(engine::Scene& scene, GameObject& holder, const char* name,
-                                 const engine::ParticleSystem::Settings& look) {
+                                 const engine::ParticleSettings& look) {
   auto& system = scene.CreateObject(name, &holder).AddComponent<engine::ParticleSystem>();
-  system.main = look;
+  system.Configure(look);
   return system;
 }
 

@@ -9,9 +9,9 @@ namespace furlong::freeroam {
 
 namespace {
 
-engine::ParticleSystem::Settings ReadLook(const ContentEntry& entry) {
+engine::ParticleSettings ReadLook(const ContentEntry& entry) {
   entry.Expect({"lifetime", "size", "speed", "rise", "color", "max", "rate"});
-  engine::ParticleSystem::Settings look;
+  engine::ParticleSettings look;
   look.lifetime = Member(entry, "lifetime", kAboveZero);
   look.startSize = Member(entry, "size", kAboveZero);
   look.startSpeed = Member(entry, "speed", kFromZero);

@@ -28,7 +28,7 @@ struct StepsContent {
   int32_t dustParticles = 30;
   float trackOffset = 0.0085f;
   float soundType = 1;
-  engine::ParticleSystem::Settings tracks, dust, splash;
+  engine::ParticleSettings tracks, dust, splash;
   FeetContent boots, hooves;
 };
 
@@ -43,7 +43,7 @@ struct PathLineContent {
   engine::Gradient gradient;
   bool hasFollowTrail = true;
   engine::Color glowColor;
-  engine::ParticleSystem::Settings trail;
+  engine::ParticleSettings trail;
   std::string trailClip;
 };
 

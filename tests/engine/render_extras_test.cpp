@@ -46,10 +46,10 @@ TEST_F(RenderExtrasTest, ALineReadsItsOpacityFromItsMaterialAndTapersItsWidth) {
 
 TEST_F(RenderExtrasTest, ParticlesEmittedAtAPoseLiveTheirLifetimeAndAreCounted) {
   auto& system = world.CreateObject("dust").AddComponent<engine::ParticleSystem>();
-  system.main.lifetime = 0.5f;
-  system.main.startSpeed = 0;
-  system.main.riseSpeed = 1;
-  system.main.maxParticles = 4;
+  system.lifetime = 0.5f;
+  system.startSpeed = 0;
+  system.riseSpeed = 1;
+  system.maxParticles = 4;
   const engine::Quat turn = engine::Quat::Euler(0, 90, 0);
   system.Emit(3, {5, 0, 5}, turn);
   ASSERT_EQ(system.particles().size(), 3u);
