@@ -149,6 +149,45 @@ Pcm StarEarned() {
   return mix.Finish();
 }
 
+// A boot on grass: a soft thud and the crunch of the blades, a little different each variant.
+Pcm BootStep(uint32_t variant) {
+  Mix mix(0.16f);
+  const float lift = 1 + 0.12f * static_cast<float>(variant);
+  mix.Noise(0, 0.12f, 0.8f, 35, 900 * lift, 300 * lift, 31u + variant);
+  mix.Noise(0.01f, 0.06f, 0.35f, 70, 3200, 2200, 41u + variant);
+  return mix.Finish();
+}
+
+// A hoof on turf: a deep knock with a short body to it.
+Pcm HoofStep(uint32_t variant) {
+  Mix mix(0.18f);
+  const float lift = 1 + 0.15f * static_cast<float>(variant);
+  mix.Noise(0, 0.11f, 0.9f, 40, 520 * lift, 170 * lift, 53u + variant);
+  mix.Tone(0, 0.09f, 110 * lift, 0.35f, 45);
+  return mix.Finish();
+}
+
+// A foot in shallow water: a rush that brightens, and a few droplets after it.
+Pcm Splash(uint32_t variant) {
+  Mix mix(0.42f);
+  mix.Noise(0, 0.32f, 0.8f, 9, 1200, 5200, 61u + variant);
+  const float drops[] = {0.12f, 0.19f, 0.27f};
+  for (int i = 0; i < 3; ++i)
+    mix.Tone(drops[i] + 0.02f * static_cast<float>(variant), 0.06f,
+             1800 + 420 * static_cast<float>(i + static_cast<int>(variant)), 0.2f, 60);
+  return mix.Finish();
+}
+
+// The guide's glow setting off: a soft rising shimmer of bells.
+Pcm GuideTrail() {
+  Mix mix(1.0f);
+  const float notes[] = {1175, 1480, 1760, 2349};
+  for (int i = 0; i < 4; ++i)
+    mix.Tone(0.08f * static_cast<float>(i), 0.7f, notes[i], 0.3f, 5, kBell);
+  mix.Noise(0, 0.8f, 0.08f, 3, 5000, 7000, 71);
+  return mix.Finish();
+}
+
 Pcm Synthesise(SoundEffect effect) {
   switch (effect) {
     case SoundEffect::ButtonPress:
@@ -169,6 +208,22 @@ Pcm Synthesise(SoundEffect effect) {
       return Finish();
     case SoundEffect::StarEarned:
       return StarEarned();
+    case SoundEffect::BootStep1:
+      return BootStep(0);
+    case SoundEffect::BootStep2:
+      return BootStep(1);
+    case SoundEffect::BootStep3:
+      return BootStep(2);
+    case SoundEffect::HoofStep1:
+      return HoofStep(0);
+    case SoundEffect::HoofStep2:
+      return HoofStep(1);
+    case SoundEffect::Splash1:
+      return Splash(0);
+    case SoundEffect::Splash2:
+      return Splash(1);
+    case SoundEffect::GuideTrail:
+      return GuideTrail();
   }
   return ButtonPress();
 }

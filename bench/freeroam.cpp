@@ -1,11 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "engine/nav_mesh_surface.h"
 #include "engine/physics.h"
 #include "engine/world.h"
 #include "game/freeroam/activity_manager.h"
 #include "game/freeroam/dialogue_manager.h"
 #include "game/freeroam/dialogue_trigger.h"
 #include "game/freeroam/game_manager.h"
+#include "game/freeroam/path_manager.h"
 #include "game/freeroam/trigger_events.h"
 #include "game/scene_names.h"
 #include "scenes/register_scenes.h"
@@ -137,5 +141,43 @@ void BM_FrameDuringADialogue(benchmark::State& state) {
     state.SkipWithError("the dialogue ended");
 }
 BENCHMARK(BM_FrameDuringADialogue)->Unit(benchmark::kMicrosecond);
+
+// The meadow's navigation mesh from its loaded colliders, as the environment load builds it.
+void BM_BuildMeadowNavMesh(benchmark::State& state) {
+  LoadedMeadow meadow;
+  const auto* surface = meadow.world.FindObjectOfType<engine::NavMeshSurface>();
+  for (auto _ : state) {
+    std::string error;
+    benchmark::DoNotOptimize(engine::NavMesh::Build(
+        engine::CollectNavMeshSource(meadow.world, surface->walkableLayers, surface->carvedLayers),
+        surface->settings, error));
+  }
+}
+BENCHMARK(BM_BuildMeadowNavMesh)->Unit(benchmark::kMillisecond);
+
+// From the meadow's south-west corner across it and in through the paddock's gate.
+void BM_RouteAcrossTheMeadow(benchmark::State& state) {
+  LoadedMeadow meadow;
+  const engine::Navigation& navigation = meadow.world.navigation();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(navigation.CalculatePath({-36, 0, -36}, {28, 0, -6}));
+}
+BENCHMARK(BM_RouteAcrossTheMeadow);
+
+// The player walking in circles with the horse at their heels, the boots' and hooves' six step
+// triggers, and the guide's follow object crawling along so it re-routes every frame.
+void BM_FrameWithTheHorseFollowing(benchmark::State& state) {
+  LoadedMeadow meadow;
+  engine::World& world = meadow.world;
+  world.input().SetAxis("Vertical", 1);
+  world.input().SetAxis("Horizontal", 0.3f);
+  auto& guide = *furlong::freeroam::PathManager::Instance();
+  guide.followSpeed = 0.05f;
+  guide.FindPath();
+  for (auto _ : state) world.Frame(kFrame);
+  // 1 when the follow object was still walking (and re-routing) at the last frame.
+  state.counters["following"] = guide.trail() && guide.trail()->isPlaying() ? 1 : 0;
+}
+BENCHMARK(BM_FrameWithTheHorseFollowing);
 
 }  // namespace

@@ -17,6 +17,13 @@ void AudioSource::Play() {
   if (!clip.empty()) world().playedClips().Add(clip);
 }
 
+float AudioSource::SpatialGain(Vec3 listener) const {
+  const float distance = (gameObject().WorldPosition() - listener).Length();
+  float placed = 0;
+  if (distance < maxDistance) placed = distance <= minDistance ? 1 : minDistance / distance;
+  return LerpFloat(1, placed, Clamp01(spatialBlend));
+}
+
 void AudioSource::Stop() {
   _playing = false;
 }

@@ -41,6 +41,15 @@ class AudioSource : public Component {
   // Playback rate: 2 plays twice as fast and an octave higher.
   float pitch = 1;
   bool playOnAwake = false;
+  // 0 heard the same everywhere, 1 fully placed in the world; between, a blend of the two.
+  float spatialBlend = 0;
+  // Placed sound is at full volume within minDistance and falls as minDistance / distance
+  // beyond it, to nothing at maxDistance.
+  float minDistance = 1;
+  float maxDistance = 50;
+
+  // The share of `volume` heard by a listener standing at `listener`, 0 to 1.
+  float SpatialGain(Vec3 listener) const;
 
   // Starts the clip from its beginning, also when it was already playing, and enters it in
   // the world's record of played clips.

@@ -119,6 +119,12 @@ inline float MoveTowards(float current, float target, float maxDelta) {
   if (std::abs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);
 }
+// `current` moved toward `target` by at most maxDelta along the line between them.
+inline Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDelta) {
+  const Vec3 gap = target - current;
+  const float length = gap.Length();
+  return length <= maxDelta ? target : current + gap * (maxDelta / length);
+}
 // Exponential approach: the share of the way to cover this frame at `rate` per second, 0 to 1.
 inline float DampFactor(float rate, float dt) {
   return Clamp01(1 - std::exp(-rate * dt));

@@ -8,13 +8,23 @@
 namespace engine {
 
 void ParticleSystem::Emit(int count) {
-  const Vec3 origin = gameObject().WorldPosition();
+  const auto [position, rotation] = gameObject().WorldPose();
+  Emit(count, position, rotation);
+}
+
+void ParticleSystem::Emit(int count, Vec3 position, Quat rotation) {
   for (int i = 0; i < count; ++i) {
     // Spread evenly round the circle so no random draw is spent on looks.
     const float angle = 2 * kPi * static_cast<float>(_emitted % 8) / 8;
-    _particles.push_back({origin, Vec3{std::sin(angle), 0, std::cos(angle)} * startSpeed, 0});
+    const Vec3 outward = rotation.Rotate({std::sin(angle), 0, std::cos(angle)});
+    _particles.push_back({position, outward * startSpeed + Vec3{0, riseSpeed, 0}, rotation, 0,
+                          startSize, startColor});
     ++_emitted;
   }
+  if (_particles.size() > maxParticles)
+    _particles.erase(
+        _particles.begin(),
+        _particles.begin() + static_cast<std::ptrdiff_t>(_particles.size() - maxParticles));
 }
 
 void ParticleSystem::Update() {
@@ -29,6 +39,19 @@ void ParticleSystem::Update() {
   const int whole = static_cast<int>(_owed);
   _owed -= static_cast<float>(whole);
   Emit(whole);
+}
+
+ParticleSystem& CopyParticleSystem(const ParticleSystem& original, GameObject& parent) {
+  const GameObject& from = original.gameObject();
+  GameObject& copy = parent.scene().CreateObject(from.name, &parent);
+  copy.layer = from.layer;
+  copy.localPosition = from.localPosition;
+  copy.localRotation = from.localRotation;
+  copy.localScale = from.localScale;
+  auto& system = copy.AddComponent<ParticleSystem>();
+  system.Configure(original.settings());
+  if (original.isPlaying()) system.Play();
+  return system;
 }
 
 void FootPlacement::LateUpdate() {

@@ -54,6 +54,7 @@ class Material {
   const std::string& GetTexture(std::string_view slot) const;
   void SetFloat(std::string_view property, float value);
   float GetFloat(std::string_view property) const;
+  bool HasFloat(std::string_view property) const { return _floats.contains(property); }
 
  private:
   std::map<std::string, std::string, std::less<>> _textures;

@@ -15,6 +15,7 @@
 #include "engine/event.h"
 #include "engine/input.h"
 #include "engine/link_opener.h"
+#include "engine/navigation.h"
 #include "engine/net.h"
 #include "engine/physics.h"
 #include "engine/prefs.h"
@@ -64,6 +65,8 @@ class World {
   const Input& input() const { return _input; }
   Physics& physics() { return _physics; }
   const Physics& physics() const { return _physics; }
+  Navigation& navigation() { return _navigation; }
+  const Navigation& navigation() const { return _navigation; }
   Random& random() { return _random; }
   Net& net() { return _net; }
   LinkOpener& links() { return _links; }
@@ -190,6 +193,7 @@ class World {
   AnimationPass _animation;
   CameraRegistry _cameras;
   Physics _physics;
+  Navigation _navigation;
   Random _random;
   // Finishes a save cut short before the preferences are read.
   SaveJournal _saves;

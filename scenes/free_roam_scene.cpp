@@ -28,6 +28,7 @@
 #include "game/freeroam/ui_manager.h"
 #include "game/scene_names.h"
 #include "scenes/free_roam_look.h"
+#include "scenes/free_roam_parts.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -39,7 +40,7 @@ using engine::Vec3;
 namespace fr = furlong::freeroam;
 namespace look = freeroam_look;
 
-constexpr uint32_t kSolidMask = engine::LayerBit(kFreeRoamGroundLayer);
+constexpr uint32_t kSolidMask = kFreeRoamSolidMask;
 constexpr uint32_t kWaterMask = engine::LayerBit(kFreeRoamWaterLayer);
 constexpr float kGroundTile = 8;
 
@@ -219,6 +220,8 @@ void PlaceAtSpawn(const fr::MeadowContent& meadow) {
     manager->SetPlayerPosition(*current->PlayerInitPosition);
 }
 
+}  // namespace
+
 engine::Renderer& Paint(GameObject& object, std::string mesh, engine::Color color) {
   auto& renderer = object.AddComponent<engine::Renderer>();
   renderer.mesh = std::move(mesh);
@@ -242,6 +245,8 @@ GameObject& Block(Scene& scene, const std::string& name, std::string_view mesh, 
   Paint(block, std::string(mesh), color);
   return block;
 }
+
+namespace {
 
 // One tile of the hilly ground, its heights sampled from the meadow's hills; the window draws
 // it from its heightfield.
@@ -284,8 +289,11 @@ void BuildFreeRoam(Scene& scene) {
   auto& ui = scene.CreateObject("uiManager").AddComponent<fr::UIManager>();
   GameObject& player = BuildPlayer(scene, content);
   game.Player = &player;
+  AddBootSteps(scene, content, player);
+  BuildFollowerHorse(scene, content, loader);
   BuildCameras(scene, content, player);
   BuildHud(scene, ui);
+  BuildPathGuide(scene, content, *scene.Find("ControlsGroup"));
   loader.Loading = ui.Loading.get();
   loader.LoadingSlider = ui.LoadingSlider;
   loader.LoadingText = ui.LoadingText;
@@ -328,12 +336,12 @@ void BuildFreeRoamMeadow(Scene& scene) {
   const Vec3 rampUp{0, std::cos(slope), std::sin(slope)};
   Block(scene, "pondRamp", look::kBoxMesh,
         rampTop + rampDown * (rampRun / 2) - rampUp * (thick / 2), {hi.x - lo.x, thick, rampRun},
-        engine::Quat::AxisAngle({1, 0, 0}, slope), meadow.pondFloorColor, kFreeRoamGroundLayer,
+        engine::Quat::AxisAngle({1, 0, 0}, slope), meadow.pondFloorColor, kFreeRoamPondBedLayer,
         false);
   const float floorZ0 = lo.y + meadow.rampLength;
   Block(scene, "pondFloor", look::kBoxMesh,
         {(lo.x + hi.x) / 2, meadow.pondFloorHeight - thick / 2, (floorZ0 + hi.y) / 2},
-        {hi.x - lo.x, thick, hi.y - floorZ0}, level, meadow.pondFloorColor, kFreeRoamGroundLayer,
+        {hi.x - lo.x, thick, hi.y - floorZ0}, level, meadow.pondFloorColor, kFreeRoamPondBedLayer,
         false);
   // The water layer is a thin trigger slab at the surface: rays from above find it.
   Block(scene, "pondWater", look::kWaterMesh,
@@ -342,6 +350,8 @@ void BuildFreeRoamMeadow(Scene& scene) {
   for (const auto& prop : meadow.props)
     Block(scene, prop.name, prop.mesh, prop.position, prop.size,
           engine::Quat::Euler(prop.pitch, prop.yaw, 0), prop.color, kFreeRoamGroundLayer, false);
+  BuildPaddock(scene, meadow);
+  AddMeadowNavigation(scene, meadow);
 }
 
 }  // namespace scenes

@@ -6,8 +6,13 @@ namespace scenes {
 
 // Layers of the free-roam level.
 inline constexpr int kFreeRoamGroundLayer = 0;
+// The pond's ramp and floor: walked on, but no dirt for tracks.
+inline constexpr int kFreeRoamPondBedLayer = 1;
 inline constexpr int kFreeRoamWaterLayer = 4;
+// Areas that notice who walks into them.
+inline constexpr int kFreeRoamTriggerLayer = 5;
 inline constexpr int kFreeRoamPlayerLayer = 8;
+inline constexpr int kFreeRoamHorseLayer = 9;
 
 // "FreeRoam": the framework, the stable hand, the cameras and the HUD; adds "FreeRoamMeadow".
 void BuildFreeRoam(engine::Scene& scene);

@@ -6,6 +6,7 @@
 #include "app/app_log.h"
 #include "app/clip_store.h"
 #include "engine/log.h"
+#include "engine/render.h"
 
 namespace app {
 namespace {
@@ -139,6 +140,9 @@ void AudioPlayer::Sync(engine::World& world) {
   for (auto* source : playing) clips.push_back(Clip(source->clip));
 
   const engine::AudioListener& listener = world.audioListener();
+  // The listener rides on the camera: placed sounds fall off with their distance from it.
+  const engine::Camera* camera = engine::ActiveCamera(world);
+  const engine::Vec3 ear = camera ? camera->gameObject().WorldPosition() : engine::Vec3{};
   const DeviceLock lock(_device);
   _paused = listener.pause;
   for (Voice& voice : _voices) voice.seen = false;
@@ -152,7 +156,8 @@ void AudioPlayer::Sync(engine::World& world) {
     }
     voice->loop = source.loop;
     voice->pitch = std::clamp(source.pitch, 0.25f, 4.0f);
-    voice->gain = std::clamp(source.volume, 0.0f, 1.0f) * std::clamp(listener.volume, 0.0f, 1.0f);
+    voice->gain = std::clamp(source.volume, 0.0f, 1.0f) * std::clamp(listener.volume, 0.0f, 1.0f) *
+                  source.SpatialGain(ear);
     voice->seen = true;
   }
   std::erase_if(_voices, [](const Voice& voice) { return !voice.seen; });

@@ -1,22 +1,17 @@
 #include "game/freeroam/freeroam_content.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "game/content_json.h"
-#include "game/freeroam/content_values.h"
+#include "game/freeroam/content_readers.h"
 
 namespace furlong::freeroam {
 
 using engine::Vec3;
 
-namespace {
-
-using content::Float;
-using content::ReadVec3;
-
-float Member(const ContentEntry& entry, std::string_view name,
-             const NumberRange& range = kAnyNumber) {
+float Member(const ContentEntry& entry, std::string_view name, const NumberRange& range) {
   return Float(entry.Member(name), range);
 }
 
@@ -25,8 +20,22 @@ engine::Vec2 ReadVec2(const ContentEntry& entry) {
   return {Float(entry.Element(0)), Float(entry.Element(1))};
 }
 
+namespace {
+
 bool ReadBool(const ContentEntry& entry) {
   return entry.Flag();
+}
+
+}  // namespace
+
+void ReadCapsule(const ContentEntry& entry, const ControllerSettings& controller, float& radius,
+                 float& height, float& bottom) {
+  entry.Expect({"radius", "height", "bottom"});
+  radius = Member(entry, "radius", kAboveZero);
+  height = Member(entry, "height", kAboveZero);
+  bottom = Member(entry, "bottom", kFromZero);
+  if (bottom <= controller.groundCheckDistance)
+    entry.Member("bottom").Fail("must lie above the ground check distance");
 }
 
 ControllerSettings ReadController(const ContentEntry& entry) {
@@ -63,6 +72,8 @@ Grounder ReadGrounder(const ContentEntry& entry) {
   grounder.GroundCheckOffset = entry.Member("offsets").Elements(ReadVec3, 1);
   return grounder;
 }
+
+namespace {
 
 Swiming ReadSwimming(const ContentEntry& entry) {
   entry.Expect({"boneToSwim", "neckBone", "floatSpeed", "boneCheckDistance", "boneDistanceOffset",
@@ -104,6 +115,8 @@ std::map<std::string, bool> ReadBoolTable(const std::optional<ContentEntry>& ent
   return table;
 }
 
+}  // namespace
+
 engine::AnimationState ReadState(const ContentEntry& entry) {
   entry.Expect({"name", "length", "exit", "weightParameter", "speedParameter", "speedPerUnit",
                 "rootSpeed", "swings", "setOnEnter", "setOnExit"});
@@ -122,12 +135,12 @@ engine::AnimationState ReadState(const ContentEntry& entry) {
   }
   state.bones = entry.Member("swings").Elements(
       [](const ContentEntry& swing) {
-        swing.List(3, 3);
+        const size_t count = swing.List(3, 4);
         return engine::BoneSwing{swing.Element(0).Text(),
                                  {1, 0, 0},
                                  Float(swing.Element(1)),
                                  Float(swing.Element(2)),
-                                 0};
+                                 count == 4 ? Float(swing.Element(3)) : 0};
       },
       0);
   const std::initializer_list<std::string_view> kFlags = {"Jumping", "Diving", "Interacting"};
@@ -137,6 +150,8 @@ engine::AnimationState ReadState(const ContentEntry& entry) {
   if (!bools->onEnter.empty() || !bools->onExit.empty()) state.behaviours.push_back(bools);
   return state;
 }
+
+namespace {
 
 engine::Color ReadColour(const ContentEntry& entry) {
   return entry.Colour();
@@ -164,6 +179,48 @@ HillContent ReadHill(const ContentEntry& entry) {
   return hill;
 }
 
+PaddockContent ReadPaddock(const ContentEntry& entry) {
+  entry.Expect({"center", "size", "gateWidth", "fenceHeight", "color"});
+  PaddockContent paddock;
+  paddock.center = ReadVec2(entry.Member("center"));
+  paddock.size = ReadVec2(entry.Member("size"));
+  if (paddock.size.x <= 0 || paddock.size.y <= 0) entry.Member("size").Fail("must be above 0");
+  paddock.gateWidth = Member(entry, "gateWidth", kAboveZero);
+  if (paddock.gateWidth >= paddock.size.y)
+    entry.Member("gateWidth").Fail("must be below the depth");
+  paddock.fenceHeight = Member(entry, "fenceHeight", kAboveZero);
+  paddock.color = entry.Member("color").Colour();
+  return paddock;
+}
+
+std::vector<std::string> ReadLayerNames(const ContentEntry& entry) {
+  return entry.Elements(
+      [](const ContentEntry& name) {
+        std::string text = name.Text();
+        if (std::find(kMeadowLayerNames.begin(), kMeadowLayerNames.end(), text) ==
+            kMeadowLayerNames.end())
+          name.Fail("must be ground, pondBed or water");
+        return text;
+      },
+      0);
+}
+
+NavigationContent ReadNavigation(const ContentEntry& entry) {
+  entry.Expect({"agentRadius", "agentHeight", "agentClimb", "agentSlope", "cellSize", "cellHeight",
+                "walkableLayers", "carvedLayers"});
+  NavigationContent navigation;
+  engine::NavMeshBuildSettings& s = navigation.settings;
+  s.agentRadius = Member(entry, "agentRadius", kFromZero);
+  s.agentHeight = Member(entry, "agentHeight", kAboveZero);
+  s.agentClimb = Member(entry, "agentClimb", kFromZero);
+  s.agentSlope = Member(entry, "agentSlope", {0, 90, false, "a number from 0 to 90"});
+  s.cellSize = Member(entry, "cellSize", kAboveZero);
+  s.cellHeight = Member(entry, "cellHeight", kAboveZero);
+  navigation.walkableLayers = ReadLayerNames(entry.Member("walkableLayers"));
+  navigation.carvedLayers = ReadLayerNames(entry.Member("carvedLayers"));
+  return navigation;
+}
+
 }  // namespace
 
 void ControllerSettings::ApplyTo(CharacterController& c) const {
@@ -187,16 +244,14 @@ void ControllerSettings::ApplyTo(CharacterController& c) const {
 CharacterContent ReadCharacterContent(const std::filesystem::path& file) {
   const ContentFile content(file);
   const ContentEntry root = content.Root();
-  root.Expect({"controller", "grounder", "swimming", "capsule", "bones", "camera", "states"});
+  root.Expect({"controller", "grounder", "swimming", "capsule", "bones", "camera", "states",
+               "steps", "pathLine", "follower"});
   CharacterContent character;
   character.controller = ReadController(root.Member("controller"));
   character.grounder = ReadGrounder(root.Member("grounder"));
   character.swimming = ReadSwimming(root.Member("swimming"));
-  const ContentEntry capsule = root.Member("capsule");
-  capsule.Expect({"radius", "height", "bottom"});
-  character.capsuleRadius = Member(capsule, "radius", kAboveZero);
-  character.capsuleHeight = Member(capsule, "height", kAboveZero);
-  character.capsuleBottom = Member(capsule, "bottom", kFromZero);
+  ReadCapsule(root.Member("capsule"), character.controller, character.capsuleRadius,
+              character.capsuleHeight, character.capsuleBottom);
   const ContentEntry bones = root.Member("bones");
   const std::initializer_list<std::string_view> kBones = {"Spine",    "Neck",    "LeftLeg",
                                                           "RightLeg", "LeftArm", "RightArm"};
@@ -213,8 +268,9 @@ CharacterContent ReadCharacterContent(const std::filesystem::path& file) {
   for (size_t i = 0; i < 3; ++i) character.rigs[i] = {rigs[i].x, rigs[i].y};
   character.fieldOfView = Member(camera, "fieldOfView", kAboveZero);
   character.states = root.Member("states").Elements(ReadState, 1);
-  if (character.capsuleBottom <= character.controller.groundCheckDistance)
-    capsule.Member("bottom").Fail("must lie above the ground check distance");
+  character.steps = ReadSteps(root.Member("steps"));
+  character.pathLine = ReadPathLine(root.Member("pathLine"));
+  character.follower = ReadFollower(root.Member("follower"));
   return character;
 }
 
@@ -231,7 +287,7 @@ float GroundHeight(const MeadowContent& meadow, float x, float z) {
 MeadowContent ReadMeadowContent(const std::filesystem::path& file) {
   const ContentFile content(file);
   const ContentEntry root = content.Root();
-  root.Expect({"spawn", "ground", "hills", "pond", "props"});
+  root.Expect({"spawn", "ground", "hills", "pond", "props", "paddock", "navigation"});
   MeadowContent meadow;
   const ContentEntry spawn = root.Member("spawn");
   spawn.Expect({"position", "yaw"});
@@ -257,6 +313,8 @@ MeadowContent ReadMeadowContent(const std::filesystem::path& file) {
   if (meadow.pondMax.x <= meadow.pondMin.x || meadow.pondMax.y <= meadow.pondMin.y)
     pond.Member("max").Fail("must lie beyond min");
   meadow.props = root.Member("props").Elements(ReadProp, 0);
+  meadow.paddock = ReadPaddock(root.Member("paddock"));
+  meadow.navigation = ReadNavigation(root.Member("navigation"));
   return meadow;
 }
 

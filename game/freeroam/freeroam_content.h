@@ -1,15 +1,19 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animator.h"
 #include "engine/math.h"
+#include "engine/navigation.h"
 #include "engine/ui.h"
 #include "engine/virtual_camera.h"
 #include "game/freeroam/character_controller.h"
+#include "game/freeroam/effects_content.h"
 #include "game/freeroam/swiming.h"
 
 namespace furlong::freeroam {
@@ -29,6 +33,27 @@ struct ControllerSettings {
   void ApplyTo(CharacterController& controller) const;
 };
 
+// The horse that follows the player: its walker, its agent and the foal that stands in when
+// the stable is empty.
+struct FollowerContent {
+  ControllerSettings controller;
+  Grounder grounder;
+  float capsuleRadius = 0.45f;
+  float capsuleHeight = 1.3f;
+  float capsuleBottom = 0.6f;
+  float agentSpeed = 1;
+  float agentAcceleration = 6;
+  float stoppingDistance = 2;
+  // Where it stands at the start, from the player's spawn.
+  engine::Vec3 offsetFromPlayer;
+  std::map<std::string, engine::Vec3> bones;
+  std::vector<engine::AnimationState> states;
+  std::string foalName;
+  int32_t foalTexture1 = 0;
+  int32_t foalTexture2 = 0;
+  float foalScale = 0.7f;
+};
+
 struct CharacterContent {
   ControllerSettings controller;
   Grounder grounder;
@@ -45,6 +70,9 @@ struct CharacterContent {
   engine::FreeLookCamera::Rig rigs[3];
   float fieldOfView = 55;
   std::vector<engine::AnimationState> states;
+  StepsContent steps;
+  PathLineContent pathLine;
+  FollowerContent follower;
 };
 
 struct PropContent {
@@ -65,6 +93,25 @@ struct HillContent {
   float height = 0;
 };
 
+// A fenced paddock with a gate in its west side; the guide line leads into it.
+struct PaddockContent {
+  engine::Vec2 center;
+  engine::Vec2 size{10, 10};
+  float gateWidth = 3;
+  float fenceHeight = 1;
+  engine::Color color;
+};
+
+// The level's layers that content names: the ground, the pond's bed and the water.
+inline constexpr std::array<std::string_view, 3> kMeadowLayerNames{"ground", "pondBed", "water"};
+
+// The walker the navigation mesh is built for and the layers it is built from.
+struct NavigationContent {
+  engine::NavMeshBuildSettings settings;
+  std::vector<std::string> walkableLayers;
+  std::vector<std::string> carvedLayers;
+};
+
 // The meadow, as content/freeroam/meadow.json gives it.
 struct MeadowContent {
   engine::Vec3 spawnPosition;
@@ -81,6 +128,8 @@ struct MeadowContent {
   float rampLength = 6;
   engine::Color pondFloorColor, waterColor;
   std::vector<PropContent> props;
+  PaddockContent paddock;
+  NavigationContent navigation;
 };
 
 // The ground's height at (x, z): the sum of the hills there.

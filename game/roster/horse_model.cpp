@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/skinned_mesh.h"
 #include "game/roster/horse_data.h"
 
 namespace furlong::roster {
@@ -10,7 +11,8 @@ namespace {
 engine::Renderer& AddPart(engine::Scene& scene, const char* name, engine::GameObject& model,
                           std::string_view mesh,
                           const std::shared_ptr<engine::Material>& material) {
-  auto& renderer = scene.CreateObject(name, &model).AddComponent<engine::Renderer>();
+  auto& renderer = scene.CreateObject(name, &model).AddComponent<engine::SkinnedMeshRenderer>();
+  renderer.rootBone = &model;
   renderer.mesh = mesh;
   renderer.sharedMaterials = {material};
   return renderer;

@@ -17,8 +17,8 @@ constexpr const char* kCoatsFile = "coats.json";
 constexpr const char* kRosterFile = "roster.json";
 
 // The scenes that hold a roster manager.
-constexpr std::array<std::string_view, 4> kRosterScenes{scene::kMainMenu, scene::kHorseStable,
-                                                        scene::kDerby, scene::kGameplay};
+constexpr std::array<std::string_view, 5> kRosterScenes{
+    scene::kMainMenu, scene::kHorseStable, scene::kDerby, scene::kGameplay, scene::kFreeRoam};
 
 constexpr NumberRange kShade{0, 1, false, "a number from 0 to 1"};
 

@@ -22,6 +22,22 @@ std::string_view ClipOf(SoundEffect effect) {
       return "sfx_finish";
     case SoundEffect::StarEarned:
       return "sfx_star";
+    case SoundEffect::BootStep1:
+      return "sfx_step_boot_1";
+    case SoundEffect::BootStep2:
+      return "sfx_step_boot_2";
+    case SoundEffect::BootStep3:
+      return "sfx_step_boot_3";
+    case SoundEffect::HoofStep1:
+      return "sfx_step_hoof_1";
+    case SoundEffect::HoofStep2:
+      return "sfx_step_hoof_2";
+    case SoundEffect::Splash1:
+      return "sfx_step_splash_1";
+    case SoundEffect::Splash2:
+      return "sfx_step_splash_2";
+    case SoundEffect::GuideTrail:
+      return "sfx_guide_trail";
   }
   return "sfx_button";
 }

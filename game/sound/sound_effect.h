@@ -17,12 +17,23 @@ enum class SoundEffect {
   Sprint,
   Finish,
   StarEarned,
+  BootStep1,
+  BootStep2,
+  BootStep3,
+  HoofStep1,
+  HoofStep2,
+  Splash1,
+  Splash2,
+  GuideTrail,
 };
 
 inline constexpr std::array kAllSoundEffects{
     SoundEffect::ButtonPress, SoundEffect::CoinsCredited, SoundEffect::PurchaseRefused,
     SoundEffect::Upgrade,     SoundEffect::RaceStartBell, SoundEffect::Hooves,
     SoundEffect::Sprint,      SoundEffect::Finish,        SoundEffect::StarEarned,
+    SoundEffect::BootStep1,   SoundEffect::BootStep2,     SoundEffect::BootStep3,
+    SoundEffect::HoofStep1,   SoundEffect::HoofStep2,     SoundEffect::Splash1,
+    SoundEffect::Splash2,     SoundEffect::GuideTrail,
 };
 
 // The clip's name: "sfx_" and what it is.

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "game/content_path.h"
+#include "game/sound/sound_effect.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -28,6 +32,31 @@ TEST(FreeRoamContent, ShippedFilesLoadWithTheDefaultsTheControllerExpects) {
   EXPECT_EQ(character.turnSpeed, 1.5f);
   const auto meadow = ReadMeadowContent(Shipped("meadow.json"));
   EXPECT_FALSE(meadow.props.empty());
+  EXPECT_EQ(character.pathLine.time, 2);
+  EXPECT_EQ(character.pathLine.alpha, 0.5f);
+  EXPECT_EQ(character.pathLine.followSpeed, 5);
+  EXPECT_EQ(character.steps.volume, 0.2f);
+  EXPECT_EQ(character.steps.wait, 0.2f);
+  EXPECT_EQ(character.steps.dustParticles, 30);
+  EXPECT_EQ(character.steps.trackOffset, 0.0085f);
+  EXPECT_EQ(character.follower.stoppingDistance, 2);
+  EXPECT_EQ(character.follower.bones.size(), 4u);
+  EXPECT_EQ(meadow.navigation.carvedLayers, std::vector<std::string>{"water"});
+}
+
+TEST(FreeRoamContent, EveryStepAndTrailSoundIsOneTheGameSynthesises) {
+  const auto character = ReadCharacterContent(Shipped("character.json"));
+  std::vector<std::string> clips{character.pathLine.trailClip};
+  for (const auto* feet : {&character.steps.boots, &character.steps.hooves}) {
+    EXPECT_FALSE(feet->clips.empty());
+    EXPECT_FALSE(feet->waterClips.empty());
+    clips.insert(clips.end(), feet->clips.begin(), feet->clips.end());
+    clips.insert(clips.end(), feet->waterClips.begin(), feet->waterClips.end());
+  }
+  for (const std::string& clip : clips)
+    EXPECT_TRUE(std::ranges::any_of(furlong::sound::kAllSoundEffects, [&](auto effect) {
+      return furlong::sound::ClipOf(effect) == clip;
+    })) << clip;
 }
 
 // What the window draws a prop as: its "mesh", a box when it names none.
@@ -64,6 +93,14 @@ TEST(FreeRoamContent, ErrorsNameTheFileAndTheEntry) {
       {"meadow.json", "/props/0/color", "red", "props[0].color: must be a colour"},
       {"meadow.json", "/props/0/mesh", 3, "props[0].mesh"},
       {"meadow.json", "/pond/max", Json::array({0, 0}), "pond.max: must lie beyond min"},
+      {"character.json", "/pathLine/textureMode", "wavy",
+       "pathLine.textureMode: must be stretch, tile, distributePerSegment or repeatPerSegment"},
+      {"character.json", "/steps/boots/soles", Json::object(), "steps.boots.soles: must name"},
+      {"character.json", "/follower/capsule/bottom", 0.2,
+       "follower.capsule.bottom: must lie above the ground check"},
+      {"meadow.json", "/navigation/carvedLayers/0", "lava",
+       "navigation.carvedLayers[0]: must be ground, pondBed or water"},
+      {"meadow.json", "/paddock/gateWidth", 12, "paddock.gateWidth: must be below the depth"},
   };
   const testing_support::TempFolder folder;
   for (const Case& c : cases) {
