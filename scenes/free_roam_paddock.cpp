@@ -27,7 +27,8 @@ uint32_t MaskOf(const std::vector<std::string>& names) {
 
 }  // namespace
 
-// Four fences, the west one split round the gate; the marker and the trigger fill the inside.
+// Four fences, the west one split round the gate, and the guide line's marker inside; the
+// mission that leads the horse in brings the trigger.
 void BuildPaddock(engine::Scene& scene, const fr::MeadowContent& meadow) {
   const fr::PaddockContent& p = meadow.paddock;
   const float h = p.fenceHeight, x0 = p.center.x - p.size.x / 2, x1 = p.center.x + p.size.x / 2;
@@ -47,14 +48,6 @@ void BuildPaddock(engine::Scene& scene, const fr::MeadowContent& meadow) {
   GameObject& target = scene.CreateObject("paddockTarget");
   target.localPosition = {p.center.x, 0, p.center.y};
   target.AddComponent<fr::PathTarget>();
-
-  GameObject& area = scene.CreateObject("paddockTrigger");
-  area.layer = kFreeRoamTriggerLayer;
-  area.localPosition = {p.center.x, h, p.center.y};
-  auto& volume = area.AddComponent<engine::Collider>();
-  volume.shape = engine::ColliderShape::kBox;
-  volume.size = {p.size.x - 2 * kThick, 2 * h, p.size.y - 2 * kThick};
-  volume.isTrigger = true;
 }
 
 void AddMeadowNavigation(engine::Scene& scene, const fr::MeadowContent& meadow) {

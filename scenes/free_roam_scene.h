@@ -9,7 +9,8 @@ inline constexpr int kFreeRoamGroundLayer = 0;
 // The pond's ramp and floor: walked on, but no dirt for tracks.
 inline constexpr int kFreeRoamPondBedLayer = 1;
 inline constexpr int kFreeRoamWaterLayer = 4;
-// Areas that notice who walks into them.
+// Areas that notice who walks into them, on a layer of their own so no ground or camera ray
+// finds them.
 inline constexpr int kFreeRoamTriggerLayer = 5;
 inline constexpr int kFreeRoamPlayerLayer = 8;
 inline constexpr int kFreeRoamHorseLayer = 9;

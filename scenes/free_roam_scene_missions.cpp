@@ -40,8 +40,6 @@ using engine::Scene;
 using engine::Vec3;
 namespace fr = furlong::freeroam;
 
-// Trigger volumes sit on a layer of their own, so no ground or camera ray finds them.
-constexpr int kTriggerLayer = 2;
 constexpr int kShotPriority = 30;
 // The input button that continues a dialogue (the window's Enter).
 constexpr const char* kSubmitInput = "Submit";
@@ -175,12 +173,12 @@ void Trigger(Level& level, const fr::TriggerContent& content, size_t i) {
                            : &level.Need(At("triggers", i, "activity"), content.activity);
   GameObject& object = level.Add(content.name, parent);
   object.SetWorldPosition(content.position);
-  object.layer = kTriggerLayer;
+  object.layer = kFreeRoamTriggerLayer;
   auto& volume = object.AddComponent<engine::Collider>();
   volume.shape = engine::ColliderShape::kBox;
   volume.size = content.size;
   volume.isTrigger = true;
-  object.AddComponent<fr::TriggerEvents>();
+  object.AddComponent<fr::TriggerEvents>().TriggerTags = content.tags;
   if (!content.caption.empty())
     object.AddComponent<fr::ButtonEventsAssign>().caption = content.caption;
   object.SetActive(content.shown);

@@ -127,8 +127,8 @@ DialogueContent ReadDialogue(const ContentEntry& entry, const std::string& path)
 }
 
 TriggerContent ReadTrigger(const ContentEntry& entry, const std::string& path) {
-  entry.Expect({"name", "activity", "position", "size", "shown", "caption", "onEnter", "onExit",
-                "onButton"});
+  entry.Expect({"name", "activity", "position", "size", "shown", "caption", "tags", "onEnter",
+                "onExit", "onButton"});
   TriggerContent trigger;
   trigger.name = entry.Member("name").Text();
   trigger.activity = OptionalText(entry, "activity");
@@ -136,6 +136,9 @@ TriggerContent ReadTrigger(const ContentEntry& entry, const std::string& path) {
   trigger.size = Point(entry.Member("size"));
   trigger.shown = Optional(entry, "shown", true, [](const ContentEntry& e) { return e.Flag(); });
   trigger.caption = OptionalText(entry, "caption");
+  trigger.tags = Optional(entry, "tags", trigger.tags, [](const ContentEntry& e) {
+    return e.Elements([](const ContentEntry& tag) { return tag.Text(); }, 1);
+  });
   trigger.onEnter = ReadOperations(entry, "onEnter", path);
   trigger.onExit = ReadOperations(entry, "onExit", path);
   trigger.onButton = ReadOperations(entry, "onButton", path);

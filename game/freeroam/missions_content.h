@@ -84,6 +84,8 @@ struct TriggerContent {
   engine::Vec3 size;
   bool shown = true;
   std::string caption;
+  // Whose colliders set it off, by tag.
+  std::vector<std::string> tags{"Player"};
   Operations onEnter;
   Operations onExit;
   Operations onButton;

@@ -155,20 +155,40 @@ TEST_F(ActivityTest, RetryStartsTheActivityAgainFromItsSpot) {
 class LastMissionDoneTest : public ActivityTest {
  protected:
   void SetUp() override {
-    firstActivity = 2;
+    firstActivity = 3;
     ActivityTest::SetUp();
   }
 };
 
 TEST_F(LastMissionDoneTest, WithNoActivityLeftTheCardSaysSoAndTheMeadowStaysFree) {
-  EXPECT_EQ(TextOf("missionTitle"), "The farrier");
+  EXPECT_EQ(TextOf("missionTitle"), "Home to the paddock");
   Activities().currentActivity->ActivityComplete();
   ASSERT_EQ(Click("nextButton"), engine::ClickOutcome::Clicked);
   Frames(1);
-  EXPECT_EQ(Pref(progress::kActivity), 3);
+  EXPECT_EQ(Pref(progress::kActivity), 4);
   EXPECT_EQ(TextOf("missionTitle"), "Free roam");
   EXPECT_EQ(TextOf("missionObjective"), "No missions left. The meadow is yours to roam.");
   EXPECT_TRUE(CanControl());
+}
+
+class PaddockLeadTest : public ActivityTest {
+ protected:
+  void SetUp() override {
+    firstActivity = 3;
+    ActivityTest::SetUp();
+  }
+};
+
+TEST_F(PaddockLeadTest, OnlyTheHorseInThePaddockEndsTheMission) {
+  ASSERT_TRUE(Shown("paddockTrigger"));
+  StepInto("paddockTrigger");
+  Seconds(1.5);
+  EXPECT_FALSE(Shown("MissionCompletePanel")) << "the player alone leads no horse home";
+  Obj("followerHorse")
+      .SetWorldPosition(Obj("paddockTrigger").WorldPosition() - engine::Vec3{0, 1, 0});
+  Seconds(1.5);
+  EXPECT_TRUE(Shown("MissionCompletePanel"));
+  EXPECT_EQ(TextOf("MissionRewardTxt"), "X250");
 }
 
 }  // namespace

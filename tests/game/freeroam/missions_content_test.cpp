@@ -22,9 +22,9 @@ std::filesystem::path ShippedMissions() {
   return furlong::ContentFolder() / "freeroam" / "missions.json";
 }
 
-TEST(MissionsContent, TheShippedFileHoldsThreeMissionsOverTheWiringVocabulary) {
+TEST(MissionsContent, TheShippedFileHoldsFourMissionsOverTheWiringVocabulary) {
   const auto missions = furlong::freeroam::ReadMissionsContent(ShippedMissions());
-  ASSERT_EQ(missions.activities.size(), 3u);
+  ASSERT_EQ(missions.activities.size(), 4u);
   EXPECT_EQ(missions.activities[0].cash, 100);
   EXPECT_EQ(missions.people[0].characterName, "Ramón");
   EXPECT_EQ(missions.dialogues[0].lines.size(), 3u);
