@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "app/level_meshes.h"
 #include "app/render_lookup.h"
@@ -77,7 +78,8 @@ LevelView::LevelView(MeshLibrary& meshes, const Primitives& primitives)
     : _meshes(meshes),
       _primitives(primitives),
       _ripple(meshes.Add(RippleRing(16))),
-      _square(meshes.Add(FlatSquare(24))) {}
+      _square(meshes.Add(FlatSquare(24))),
+      _effects(meshes) {}
 
 void LevelView::SeeLevel(SceneView& scene, const engine::World& world,
                          const engine::Camera& camera) {
@@ -91,6 +93,8 @@ void LevelView::SeeLevel(SceneView& scene, const engine::World& world,
   bool level = false;
   std::vector<WaterSurface> waters;
   std::vector<const engine::ParticleSystem*> emitters;
+  std::vector<const engine::ParticleSystem*> claimed;
+  _effects.Restart();
   world.ForEachObject([&](GameObject& object) {
     if (!object.activeInHierarchy()) return;
     if (const auto* renderer = object.GetComponent<engine::Renderer>();
@@ -113,8 +117,22 @@ void LevelView::SeeLevel(SceneView& scene, const engine::World& world,
     if (const auto* particles = object.GetComponent<engine::ParticleSystem>();
         particles && particles->isActiveAndEnabled() && camera.Sees(object))
       emitters.push_back(particles);
+    if (const auto* steps = object.GetComponent<furlong::freeroam::StepsManager>();
+        steps && steps->isActiveAndEnabled()) {
+      _effects.AddSteps(scene, *steps);
+      std::ranges::copy(RoamEffects::Claimed(*steps), std::back_inserter(claimed));
+    }
+    if (const auto* guide = object.GetComponent<furlong::freeroam::PathManager>();
+        guide && guide->isActiveAndEnabled()) {
+      _effects.AddGuide(scene, *guide);
+      std::ranges::copy(RoamEffects::Claimed(*guide), std::back_inserter(claimed));
+    }
+    if (const auto* line = object.GetComponent<engine::LineRenderer>();
+        line && line->isActiveAndEnabled())
+      _effects.AddLine(scene, *line);
   });
-  for (const engine::ParticleSystem* particles : emitters) AddRipples(scene, *particles, waters);
+  for (const engine::ParticleSystem* particles : emitters)
+    if (!std::ranges::count(claimed, particles)) AddRipples(scene, *particles, waters);
   if (!level) return;
   AddOuterGrass(scene, bounds, groundColour);
   scene.light.fogStart = scene.farPlane * kFogStart;
