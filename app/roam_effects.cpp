@@ -23,7 +23,7 @@ namespace {
 // Marks lie this far above what they were left on, clear of its surface at any distance.
 constexpr float kMarkLift = 0.015f;
 constexpr float kTrackAlpha = 0.8f;
-constexpr float kDustAlpha = 0.5f;
+constexpr float kDustAlpha = 0.16f;
 constexpr float kDropAlpha = 0.85f;
 // A splash's ring grows from this radius to the other over the splash's life.
 constexpr float kSplashRingFrom = 0.12f;
