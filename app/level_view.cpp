@@ -6,6 +6,7 @@
 
 #include "app/level_meshes.h"
 #include "app/render_lookup.h"
+#include "app/ui_look.h"
 #include "engine/animator.h"
 #include "engine/particles.h"
 #include "engine/physics.h"
@@ -42,10 +43,6 @@ bool IsProp(std::string_view mesh) {
 Mat4 Placed(const GameObject& object) {
   const GameObject::Pose pose = object.WorldPose();
   return Mat4::Translation(pose.position) * Mat4::Rotation(pose.rotation);
-}
-
-Color WithAlpha(Color colour, float alpha) {
-  return {colour.r, colour.g, colour.b, alpha};
 }
 
 LevelView::WaterSurface SurfaceOf(const GameObject& water) {
@@ -265,12 +262,12 @@ void LevelView::AddRipples(SceneView& scene, const engine::ParticleSystem& parti
       if (at.x >= water.low.x && at.x <= water.high.x && at.z >= water.low.y &&
           at.z <= water.high.y)
         at.y = water.top;
-    const float life = std::clamp(particle.age / std::max(particles.lifetime, 0.01f), 0.0f, 1.0f);
+    const float life = LifeShare(particle, particles);
     const float radius = particles.startSize * (1 + (kRippleGrowth - 1) * life);
     DrawItem ring;
     ring.mesh = _ripple;
     ring.model = Mat4::Translation(at + Vec3{0, 0.03f, 0}) * Mat4::Scaling({radius, 1, radius});
-    ring.tint = WithAlpha(look::kRipple, look::kRipple.a * (1 - life));
+    ring.tint = Faded(look::kRipple, 1 - life);
     ring.shading = 0;
     scene.Add(_meshes, ring, true);
   }
@@ -281,7 +278,7 @@ void LevelView::AddShadow(SceneView& scene, Vec3 ground, float radius, float str
   DrawItem shadow;
   shadow.mesh = _primitives.shadow;
   shadow.model = Mat4::Translation(ground + Vec3{0, 0.03f, 0}) * Mat4::Scaling({radius, 1, radius});
-  shadow.tint = WithAlpha(shade, shade.a * strength);
+  shadow.tint = Faded(shade, strength);
   shadow.shading = 0;
   scene.Add(_meshes, shadow, true);
 }

@@ -6,6 +6,7 @@
 
 #include "app/level_meshes.h"
 #include "app/render_lookup.h"
+#include "app/ui_look.h"
 #include "app/world_view.h"
 #include "scenes/free_roam_look.h"
 
@@ -29,14 +30,6 @@ constexpr float kDropAlpha = 0.85f;
 constexpr float kSplashRingFrom = 0.12f;
 constexpr float kSplashRingTo = 0.65f;
 constexpr float kHaloAlpha = 0.3f;
-
-Color WithAlpha(Color colour, float alpha) {
-  return {colour.r, colour.g, colour.b, alpha};
-}
-
-float LifeOf(const ParticleSystem::Particle& particle, const ParticleSystem& system) {
-  return std::clamp(particle.age / std::max(system.lifetime, 0.01f), 0.0f, 1.0f);
-}
 
 // A flat oval print on the XZ plane facing up, solid in the middle, softer at its rim.
 MeshData PrintMesh(int sides) {
@@ -66,11 +59,11 @@ MeshData BallMesh() {
   return Loft(rings, 6, LoftAxis::Y, Paint{{1, 1, 1, 1}});
 }
 
-Color Times(Color a, Color b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
 }  // namespace
+
+float LifeShare(const ParticleSystem::Particle& particle, const ParticleSystem& system) {
+  return std::clamp(particle.age / std::max(system.lifetime, 0.01f), 0.0f, 1.0f);
+}
 
 MeshData LineRibbon(const engine::LineRenderer& line, Vec3 eye) {
   const engine::GameObject& object = line.gameObject();
@@ -107,7 +100,7 @@ MeshData LineRibbon(const engine::LineRenderer& line, Vec3 eye) {
       const Vec3 a = points[i] + direction * from;
       const Vec3 b = points[i] + direction * to;
       const float middle = along[i] + (from + to) / 2;
-      Color colour = Times(line.colorGradient.Evaluate(middle / length), base);
+      Color colour = Multiply(line.colorGradient.Evaluate(middle / length), base);
       if (tiled && static_cast<int>(std::floor(middle / step)) % 2 == 1)
         colour = {colour.r * kLineTileShade, colour.g * kLineTileShade, colour.b * kLineTileShade,
                   colour.a};
@@ -154,12 +147,12 @@ void RoamEffects::AddGuide(SceneView& scene, const fr::PathManager& guide) {
   DrawItem core;
   core.mesh = _ball;
   core.model = at * Mat4::Scaling(Vec3{0.5f, 0.5f, 0.5f});
-  core.tint = WithAlpha(colour, 1);
+  core.tint = colour;
   core.shading = 0;
   scene.Add(_meshes, core, false);
   DrawItem halo = core;
   halo.model = at * Mat4::Scaling(Vec3{1, 1, 1} * (0.5f * kHaloSize));
-  halo.tint = WithAlpha(colour, kHaloAlpha);
+  halo.tint = Faded(colour, kHaloAlpha);
   scene.Add(_meshes, halo, true);
   if (const ParticleSystem* trail = guide.trail(); trail && trail->gameObject().activeInHierarchy())
     AddSparks(scene, *trail);
@@ -189,29 +182,25 @@ void RoamEffects::AddTracks(SceneView& scene, const ParticleSystem& tracks) {
   mark.mesh = _track;
   mark.shading = 0.8f;
   for (const ParticleSystem::Particle& particle : tracks.particles()) {
-    const float life = LifeOf(particle, tracks);
+    const float life = LifeShare(particle, tracks);
     const float fade =
         1 - std::clamp((life - kTrackSolidShare) / (1 - kTrackSolidShare), 0.0f, 1.0f);
     const Vec3 normal = particle.rotation.Rotate({0, 0, -1});
     mark.model = Mat4::Translation(particle.position + normal * kMarkLift) *
                  Mat4::Rotation(particle.rotation * flat) *
                  Mat4::Scaling({particle.size * 0.35f, 1, particle.size * 0.5f});
-    mark.tint = WithAlpha(particle.color, kTrackAlpha * fade);
+    mark.tint = Faded(particle.color, kTrackAlpha * fade);
     scene.Add(_meshes, mark, true);
   }
 }
 
 void RoamEffects::AddDust(SceneView& scene, const ParticleSystem& dust) {
-  DrawItem puff;
-  puff.mesh = _ball;
-  puff.shading = 0.5f;
-  for (const ParticleSystem::Particle& particle : dust.particles()) {
-    const float life = LifeOf(particle, dust);
-    const float radius = particle.size * (1 + (kDustGrowth - 1) * life);
-    puff.model = Mat4::Translation(particle.position) * Mat4::Scaling({radius, radius, radius});
-    puff.tint = WithAlpha(particle.color, kDustAlpha * (1 - life) * (1 - life));
-    scene.Add(_meshes, puff, true);
-  }
+  AddBalls(scene, dust,
+           {.shading = 0.5f,
+            .scale = 1,
+            .growth = kDustGrowth - 1,
+            .alpha = kDustAlpha,
+            .fadePower = 2});
 }
 
 // Drops fly up and fall back onto the water over their lives; a ring spreads where each
@@ -226,35 +215,40 @@ void RoamEffects::AddSplash(SceneView& scene, const ParticleSystem& splash) {
   const float lifetime = std::max(splash.lifetime, 0.01f);
   std::optional<Vec3> lastStrike;
   for (const ParticleSystem::Particle& particle : splash.particles()) {
-    const float life = LifeOf(particle, splash);
+    const float life = LifeShare(particle, splash);
     const Vec3 strike = particle.position - particle.velocity * particle.age;
     // What a drop rises, gravity takes back by the end of its life.
     const float fall = particle.velocity.y / lifetime * particle.age * particle.age;
     const float size = particle.size * (1 - 0.5f * life);
     drop.model =
         Mat4::Translation(particle.position - Vec3{0, fall, 0}) * Mat4::Scaling({size, size, size});
-    drop.tint = WithAlpha(particle.color, kDropAlpha * (1 - life));
+    drop.tint = Faded(particle.color, kDropAlpha * (1 - life));
     scene.Add(_meshes, drop, true);
     if (lastStrike && (*lastStrike - strike).Length() < 1e-3f) continue;
     lastStrike = strike;
     const float radius = kSplashRingFrom + (kSplashRingTo - kSplashRingFrom) * life;
     ring.model =
         Mat4::Translation(strike + Vec3{0, kMarkLift, 0}) * Mat4::Scaling({radius, 1, radius});
-    ring.tint = WithAlpha(look::kRipple, look::kRipple.a * (1 - life));
+    ring.tint = Faded(look::kRipple, 1 - life);
     scene.Add(_meshes, ring, true);
   }
 }
 
 void RoamEffects::AddSparks(SceneView& scene, const ParticleSystem& trail) {
-  DrawItem spark;
-  spark.mesh = _ball;
-  spark.shading = 0;
-  for (const ParticleSystem::Particle& particle : trail.particles()) {
-    const float life = LifeOf(particle, trail);
-    const float size = particle.size * 0.5f * (1 - 0.6f * life);
-    spark.model = Mat4::Translation(particle.position) * Mat4::Scaling({size, size, size});
-    spark.tint = WithAlpha(particle.color, 1 - life);
-    scene.Add(_meshes, spark, true);
+  AddBalls(scene, trail,
+           {.shading = 0, .scale = 0.5f, .growth = -0.6f, .alpha = 1, .fadePower = 1});
+}
+
+void RoamEffects::AddBalls(SceneView& scene, const ParticleSystem& system, const BallLook& look) {
+  DrawItem ball;
+  ball.mesh = _ball;
+  ball.shading = look.shading;
+  for (const ParticleSystem::Particle& particle : system.particles()) {
+    const float life = LifeShare(particle, system);
+    const float radius = particle.size * look.scale * (1 + look.growth * life);
+    ball.model = Mat4::Translation(particle.position) * Mat4::Scaling({radius, radius, radius});
+    ball.tint = Faded(particle.color, look.alpha * std::pow(1 - life, look.fadePower));
+    scene.Add(_meshes, ball, true);
   }
 }
 

@@ -44,6 +44,12 @@ class RoamEffects {
   void AddDust(SceneView& scene, const engine::ParticleSystem& dust);
   void AddSplash(SceneView& scene, const engine::ParticleSystem& splash);
   void AddSparks(SceneView& scene, const engine::ParticleSystem& trail);
+  // A ball for each particle, its radius scaled by 1 + growth times its share of life and its
+  // opacity alpha times what is left of its life to the fade's power.
+  struct BallLook {
+    float shading, scale, growth, alpha, fadePower;
+  };
+  void AddBalls(SceneView& scene, const engine::ParticleSystem& system, const BallLook& look);
   MeshId LineMesh();
 
   MeshLibrary& _meshes;
@@ -51,6 +57,10 @@ class RoamEffects {
   std::vector<MeshId> _lines;
   size_t _linesUsed = 0;
 };
+
+// How far through its life a particle is, 0 to 1.
+float LifeShare(const engine::ParticleSystem::Particle& particle,
+                const engine::ParticleSystem& system);
 
 // A tiled line's bands alternate with bands this much darker.
 inline constexpr float kLineTileShade = 0.82f;
