@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "app/level_meshes.h"
 #include "app/render_lookup.h"
+#include "app/ui_look.h"
 #include "engine/animator.h"
 #include "engine/particles.h"
 #include "engine/physics.h"
@@ -43,10 +45,6 @@ Mat4 Placed(const GameObject& object) {
   return Mat4::Translation(pose.position) * Mat4::Rotation(pose.rotation);
 }
 
-Color WithAlpha(Color colour, float alpha) {
-  return {colour.r, colour.g, colour.b, alpha};
-}
-
 LevelView::WaterSurface SurfaceOf(const GameObject& water) {
   const Vec3 at = water.WorldPosition();
   const Vec3 half = water.localScale * 0.5f;
@@ -77,7 +75,8 @@ LevelView::LevelView(MeshLibrary& meshes, const Primitives& primitives)
     : _meshes(meshes),
       _primitives(primitives),
       _ripple(meshes.Add(RippleRing(16))),
-      _square(meshes.Add(FlatSquare(24))) {}
+      _square(meshes.Add(FlatSquare(24))),
+      _effects(meshes) {}
 
 void LevelView::SeeLevel(SceneView& scene, const engine::World& world,
                          const engine::Camera& camera) {
@@ -91,6 +90,8 @@ void LevelView::SeeLevel(SceneView& scene, const engine::World& world,
   bool level = false;
   std::vector<WaterSurface> waters;
   std::vector<const engine::ParticleSystem*> emitters;
+  std::vector<const engine::ParticleSystem*> claimed;
+  _effects.Restart();
   world.ForEachObject([&](GameObject& object) {
     if (!object.activeInHierarchy()) return;
     if (const auto* renderer = object.GetComponent<engine::Renderer>();
@@ -113,8 +114,22 @@ void LevelView::SeeLevel(SceneView& scene, const engine::World& world,
     if (const auto* particles = object.GetComponent<engine::ParticleSystem>();
         particles && particles->isActiveAndEnabled() && camera.Sees(object))
       emitters.push_back(particles);
+    if (const auto* steps = object.GetComponent<furlong::freeroam::StepsManager>();
+        steps && steps->isActiveAndEnabled()) {
+      _effects.AddSteps(scene, *steps);
+      std::ranges::copy(RoamEffects::Claimed(*steps), std::back_inserter(claimed));
+    }
+    if (const auto* guide = object.GetComponent<furlong::freeroam::PathManager>();
+        guide && guide->isActiveAndEnabled()) {
+      _effects.AddGuide(scene, *guide);
+      std::ranges::copy(RoamEffects::Claimed(*guide), std::back_inserter(claimed));
+    }
+    if (const auto* line = object.GetComponent<engine::LineRenderer>();
+        line && line->isActiveAndEnabled())
+      _effects.AddLine(scene, *line);
   });
-  for (const engine::ParticleSystem* particles : emitters) AddRipples(scene, *particles, waters);
+  for (const engine::ParticleSystem* particles : emitters)
+    if (!std::ranges::count(claimed, particles)) AddRipples(scene, *particles, waters);
   if (!level) return;
   AddOuterGrass(scene, bounds, groundColour);
   scene.light.fogStart = scene.farPlane * kFogStart;
@@ -247,12 +262,12 @@ void LevelView::AddRipples(SceneView& scene, const engine::ParticleSystem& parti
       if (at.x >= water.low.x && at.x <= water.high.x && at.z >= water.low.y &&
           at.z <= water.high.y)
         at.y = water.top;
-    const float life = std::clamp(particle.age / std::max(particles.lifetime, 0.01f), 0.0f, 1.0f);
+    const float life = LifeShare(particle, particles);
     const float radius = particles.startSize * (1 + (kRippleGrowth - 1) * life);
     DrawItem ring;
     ring.mesh = _ripple;
     ring.model = Mat4::Translation(at + Vec3{0, 0.03f, 0}) * Mat4::Scaling({radius, 1, radius});
-    ring.tint = WithAlpha(look::kRipple, look::kRipple.a * (1 - life));
+    ring.tint = Faded(look::kRipple, 1 - life);
     ring.shading = 0;
     scene.Add(_meshes, ring, true);
   }
@@ -263,7 +278,7 @@ void LevelView::AddShadow(SceneView& scene, Vec3 ground, float radius, float str
   DrawItem shadow;
   shadow.mesh = _primitives.shadow;
   shadow.model = Mat4::Translation(ground + Vec3{0, 0.03f, 0}) * Mat4::Scaling({radius, 1, radius});
-  shadow.tint = WithAlpha(shade, shade.a * strength);
+  shadow.tint = Faded(shade, strength);
   shadow.shading = 0;
   scene.Add(_meshes, shadow, true);
 }

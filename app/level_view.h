@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/mesh_library.h"
+#include "app/roam_effects.h"
 #include "app/scene_view.h"
 #include "app/stable_hand_rig.h"
 #include "engine/level_collider.h"
@@ -19,8 +20,9 @@ namespace app {
 
 // What a camera sees of a free-roam level, worked out without drawing: the ground from its
 // heightfield colliders, the water, the props by their mesh names, the stable hand posed by
-// its animator, the particles as rings on the water, blob shadows under what stands on the
-// ground, and the level's light and fog. Objects off the camera's layers, beyond its view
+// its animator, the footsteps' marks, the guide line and its follow object, other particles as
+// rings on the water, blob shadows under what stands on the ground, and the level's light and
+// fog. Objects off the camera's layers, beyond its view
 // distance or outside its view are left out.
 class LevelView {
  public:
@@ -78,6 +80,7 @@ class LevelView {
   std::unordered_map<const engine::Collider*, CachedGround> _grounds;
   std::vector<MeshId> _spareGrounds;  // meshes of grounds since destroyed, to fill again
   std::map<PropKey, MeshId> _props;
+  RoamEffects _effects;
 };
 
 }  // namespace app
