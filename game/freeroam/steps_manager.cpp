@@ -58,7 +58,8 @@ const std::vector<std::string>* StepsManager::LeaveMark(const engine::GameObject
     }
     return &clips;
   }
-  const auto water = physics.Raycast(at, down, kStepRay, WaterMask);
+  // From above the foot: a hoof or boot in the shallows is already under the surface.
+  const auto water = physics.Raycast(at - down * kStepRay, down, 2 * kStepRay, WaterMask);
   if (!water) return nullptr;
   if (engine::ParticleSystem* splash = WaterSplash.get()) {
     splash->gameObject().SetWorldPosition({at.x, water->point.y + trackOffset, at.z});

@@ -140,6 +140,22 @@ TEST_F(StepsTest, OnWaterASplashAndAWaterClip) {
   EXPECT_EQ(PlayedSince(before), std::vector<std::string>{"water_a"});
 }
 
+// A foot in the shallows touches the pond's bed under the surface, not the water's surface.
+TEST_F(StepsTest, AFootUnderTheSurfaceInTheShallowsSplashesToo) {
+  engine::GameObject& bed = world.ActiveScene()->CreateObject("shallowBed");
+  bed.layer = scenes::kFreeRoamPondBedLayer;
+  bed.localPosition = kOverDeepWater + Vec3{0, kWaterLevel - 0.6f, 0};
+  auto& floor = bed.AddComponent<engine::Collider>();
+  floor.shape = engine::ColliderShape::kBox;
+  floor.size = {1, 0.1f, 1};
+  StepsManager& rig = Rig(kOverDeepWater);
+  StepTrigger& foot = Foot(rig.gameObject(), "foot", 0);
+  Put(foot, kWaterLevel - 0.5f);
+  EXPECT_EQ(rig.WaterSplash->emittedCount(), rig.DustParticles);
+  EXPECT_NEAR(rig.WaterSplash->gameObject().WorldPosition().y, kWaterLevel + rig.trackOffset,
+              1e-3f);
+}
+
 TEST_F(StepsTest, StepsSwitchedOffLeaveNothingButStillPause) {
   StepsManager& rig = Rig({kFlatLane, 0, kLaneStart});
   StepTrigger& foot = Foot(rig.gameObject(), "foot", 0);
