@@ -216,6 +216,12 @@ void Physics::BuildSweep() const {
 // of them would try them, so that ties go the same way: the window marks them in a bit set
 // that is read back in order.
 void Physics::FindCandidates(Vec3 point, float reach) const {
+  _candidates.clear();
+  // So few are tried faster one by one than the sweep is kept sorted.
+  if (_colliders.size() <= kFewColliders) {
+    for (size_t c = 0; c < _colliders.size(); ++c) _candidates.push_back(c);
+    return;
+  }
   if (_sweepPhase != _phase) BuildSweep();
   const float along = AlongAxis(point, _sweepAxis);
   const float window = (reach + _sweepReach) * 1.0001f + 1e-4f;
@@ -224,7 +230,6 @@ void Physics::FindCandidates(Vec3 point, float reach) const {
   _marked.assign((_colliders.size() + 63) / 64, 0);
   for (auto entry = first; entry != last; ++entry)
     _marked[entry->index / 64] |= uint64_t{1} << (entry->index % 64);
-  _candidates.clear();
   for (size_t word = 0; word < _marked.size(); ++word)
     for (uint64_t bits = _marked[word]; bits != 0; bits &= bits - 1)
       _candidates.push_back(word * 64 + static_cast<size_t>(std::countr_zero(bits)));

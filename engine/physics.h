@@ -131,8 +131,10 @@ class Physics {
   const detail::PlacedCollider& Placed(size_t index) const;
   const detail::Bounds& PlacedBounds(size_t index) const;
   // The colliders whose centres lie within `reach` plus their own reach of the point along the
-  // sweep axis, in index order, into _candidates.
+  // sweep axis, in index order, into _candidates; all of them when there are no more than
+  // kFewColliders.
   void FindCandidates(Vec3 point, float reach) const;
+  static constexpr size_t kFewColliders = 32;
   void BuildSweep() const;
   void FindContacts();
 

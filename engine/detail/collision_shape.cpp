@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/detail/level_shape.h"
@@ -88,6 +89,12 @@ float Reach(const WorldShape& shape) {
   return shape.halfExtents.Length() + shape.radius;
 }
 
+// Bit for bit, as the reach worked out from them would be.
+bool SameExtent(const WorldShape& a, const WorldShape& b) {
+  return std::memcmp(&a.halfExtents, &b.halfExtents, sizeof a.halfExtents) == 0 &&
+         std::memcmp(&a.radius, &b.radius, sizeof a.radius) == 0;
+}
+
 }  // namespace
 
 WorldShape PlaceShape(const Collider& collider) {
@@ -124,8 +131,10 @@ Bounds BoundsOf(const WorldShape& shape) {
 bool Replace(PlacedCollider& placed, const Collider& collider, uint64_t phase) {
   placed.phase = phase;
   if (!placed.inputs.Refresh(collider)) return false;
-  placed.shape = PlaceShape(collider);
-  placed.reach = Reach(placed.shape);
+  const WorldShape shape = PlaceShape(collider);
+  // A collider that only moved keeps its extent, and with it its reach.
+  if (!SameExtent(shape, placed.shape)) placed.reach = Reach(shape);
+  placed.shape = shape;
   placed.bounds.reset();
   return true;
 }
@@ -143,18 +152,8 @@ Vec3 Support(const WorldShape& shape, Vec3 direction) {
   return shape.center + shape.rotation.Rotate(corner) + Normalized(direction) * shape.radius;
 }
 
-ShapeSight::ShapeSight(const PlacedCollider& placed, Vec3 origin)
-    : _placed(placed), _origin(origin), _toCenter(placed.shape.center - origin) {
-  _centerSquared = Dot(_toCenter, _toCenter);
-}
-
-// Most colliders are far from a short ray: a bounding sphere turns those away cheaply.
-std::optional<RayEntry> ShapeSight::Enter(Vec3 direction, float maxDistance) {
+std::optional<RayEntry> ShapeSight::EnterNear(Vec3 direction, float maxDistance) {
   const WorldShape& shape = _placed.shape;
-  const float reach = _placed.reach;
-  const float along = Dot(_toCenter, direction);
-  if (along + reach < 0 || along - reach > maxDistance) return std::nullopt;
-  if (_centerSquared - along * along > reach * reach) return std::nullopt;
   const Quat toLocal = Inverse(shape.rotation);
   if (!_localOrigin) _localOrigin = toLocal.Rotate(_origin - shape.center);
   const Vec3 localOrigin = *_localOrigin;
