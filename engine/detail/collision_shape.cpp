@@ -32,7 +32,9 @@ std::optional<RayEntry> EnterLocalSphere(Vec3 origin, Vec3 direction, float radi
   return RayEntry{t, Normalized(origin + direction * t)};
 }
 
-std::optional<RayEntry> EnterLocalBox(Vec3 origin, Vec3 direction, Vec3 half) {
+// The entry only grows and the exit only shrinks from slab to slab, so a ray that has already
+// missed, or can only enter beyond maxDistance, is let go before the next slab's divisions.
+std::optional<RayEntry> EnterLocalBox(Vec3 origin, Vec3 direction, Vec3 half, float maxDistance) {
   float near = -std::numeric_limits<float>::infinity();
   float far = std::numeric_limits<float>::infinity();
   Vec3 normal;
@@ -51,6 +53,7 @@ std::optional<RayEntry> EnterLocalBox(Vec3 origin, Vec3 direction, Vec3 half) {
       normal = {axis == 0 ? outward : 0, axis == 1 ? outward : 0, axis == 2 ? outward : 0};
     }
     far = std::min(far, exit);
+    if (near > far || far < 0 || near > maxDistance) return std::nullopt;
   }
   if (near > far || near < 0) return std::nullopt;
   return RayEntry{near, normal};
@@ -165,7 +168,7 @@ std::optional<RayEntry> ShapeSight::EnterNear(Vec3 direction, float maxDistance)
         entry = EnterLocalSphere(localOrigin, localDirection, shape.radius);
       break;
     case ColliderShape::kBox:
-      entry = EnterLocalBox(localOrigin, localDirection, shape.halfExtents);
+      entry = EnterLocalBox(localOrigin, localDirection, shape.halfExtents, maxDistance);
       break;
     case ColliderShape::kCapsule:
       entry = EnterLocalCapsule(localOrigin, localDirection, shape.halfExtents.y, shape.radius);
