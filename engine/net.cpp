@@ -1,6 +1,6 @@
 #include "engine/net.h"
 
-#include <curl/curl.h>
+#include "engine/detail/curl_library.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -36,15 +37,17 @@ constexpr double kMaxTimeoutSeconds = 24 * 60 * 60;
 
 // One easy handle and what it has received so far; touched only by the worker.
 struct Transfer {
+  const CurlLibrary& curl;
   std::shared_ptr<WebCall> call;
-  CURL* easy = curl_easy_init();
+  CURL* easy = curl.easyInit();
   std::string body;
   bool tooLarge = false;
   char errorText[CURL_ERROR_SIZE] = {};
 
-  explicit Transfer(std::shared_ptr<WebCall> c) : call(std::move(c)) {}
+  Transfer(const CurlLibrary& library, std::shared_ptr<WebCall> c)
+      : curl(library), call(std::move(c)) {}
   ~Transfer() {
-    if (easy) curl_easy_cleanup(easy);
+    if (easy) curl.easyCleanup(easy);
   }
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -80,19 +83,20 @@ curl_off_t SizeCap(size_t maxBytes) {
 // Every option must take: a refused one fails the request rather than loosening it.
 CURLcode Configure(Transfer& transfer) {
   CURL* easy = transfer.easy;
+  const auto setopt = transfer.curl.easySetopt;
   const WebRequest& request = transfer.call->request;
   const CURLcode results[] = {
-      curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()),
-      curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"),
-      curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
-      curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L),
-      curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects),
-      curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(request.timeoutSeconds)),
-      curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L),
-      curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, SizeCap(request.maxBytes)),
-      curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody),
-      curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer),
-      curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText),
+      setopt(easy, CURLOPT_URL, request.url.c_str()),
+      setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https"),
+      setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"),
+      setopt(easy, CURLOPT_FOLLOWLOCATION, 1L),
+      setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects),
+      setopt(easy, CURLOPT_TIMEOUT_MS, TimeoutMilliseconds(request.timeoutSeconds)),
+      setopt(easy, CURLOPT_NOSIGNAL, 1L),
+      setopt(easy, CURLOPT_MAXFILESIZE_LARGE, SizeCap(request.maxBytes)),
+      setopt(easy, CURLOPT_WRITEFUNCTION, WriteBody),
+      setopt(easy, CURLOPT_WRITEDATA, &transfer),
+      setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorText),
   };
   for (const CURLcode result : results)
     if (result != CURLE_OK) return result;
@@ -104,14 +108,14 @@ std::string ErrorText(const Transfer& transfer, CURLcode result, long status) {
     return "Response is larger than " + std::to_string(transfer.call->request.maxBytes) + " bytes";
   if (result == CURLE_OPERATION_TIMEDOUT) return "Request timed out";
   if (result != CURLE_OK)
-    return transfer.errorText[0] != '\0' ? transfer.errorText : curl_easy_strerror(result);
+    return transfer.errorText[0] != '\0' ? transfer.errorText : transfer.curl.easyStrerror(result);
   if (status >= 400) return "HTTP error " + std::to_string(status);
   return {};
 }
 
 WebResponse ResponseOf(Transfer& transfer, CURLcode result) {
   WebResponse response;
-  curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
+  transfer.curl.easyGetinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.status);
   response.error = ErrorText(transfer, result, response.status);
   // A broken transfer's partial bytes are never handed on.
   if (result == CURLE_OK) response.body = std::move(transfer.body);
@@ -136,9 +140,10 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 // Runs every transfer on one thread through a curl multi handle; new calls and shutdown wake it.
 class NetWorker {
  public:
-  NetWorker() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    _multi = curl_multi_init();
+  NetWorker() : _curl(OpenCurlLibrary()) {
+    if (!_curl) return;
+    _curl->globalInit(CURL_GLOBAL_DEFAULT);
+    _multi = _curl->multiInit();
     if (_multi) _thread = std::thread([this] { Run(); });
   }
   ~NetWorker() {
@@ -146,12 +151,13 @@ class NetWorker {
       const std::lock_guard lock(_mutex);
       _stopping = true;
     }
+    if (!_curl) return;
     if (_multi) {
-      curl_multi_wakeup(_multi);
+      _curl->multiWakeup(_multi);
       _thread.join();
-      curl_multi_cleanup(_multi);
+      _curl->multiCleanup(_multi);
     }
-    curl_global_cleanup();
+    _curl->globalCleanup();
   }
   NetWorker(const NetWorker&) = delete;
   NetWorker& operator=(const NetWorker&) = delete;
@@ -165,16 +171,16 @@ class NetWorker {
       const std::lock_guard lock(_mutex);
       _queued.push_back(std::move(call));
     }
-    curl_multi_wakeup(_multi);
+    _curl->multiWakeup(_multi);
   }
 
  private:
   void Run() {
     while (StartQueued()) {
       int running = 0;
-      curl_multi_perform(_multi, &running);
+      _curl->multiPerform(_multi, &running);
       FinishCompleted();
-      curl_multi_poll(_multi, nullptr, 0, kIdlePollMilliseconds, nullptr);
+      _curl->multiPoll(_multi, nullptr, 0, kIdlePollMilliseconds, nullptr);
     }
     CancelAll();
   }
@@ -192,17 +198,17 @@ class NetWorker {
   }
 
   void Start(std::shared_ptr<WebCall> call) {
-    auto transfer = std::make_unique<Transfer>(std::move(call));
+    auto transfer = std::make_unique<Transfer>(*_curl, std::move(call));
     if (!transfer->easy) {
       transfer->call->Finish(Failure("Web requests are unavailable"));
       return;
     }
     const CURLcode configured = Configure(*transfer);
     if (configured != CURLE_OK) {
-      transfer->call->Finish(Failure(curl_easy_strerror(configured)));
+      transfer->call->Finish(Failure(_curl->easyStrerror(configured)));
       return;
     }
-    if (curl_multi_add_handle(_multi, transfer->easy) != CURLM_OK) {
+    if (_curl->multiAddHandle(_multi, transfer->easy) != CURLM_OK) {
       transfer->call->Finish(Failure("Web request could not be started"));
       return;
     }
@@ -211,7 +217,7 @@ class NetWorker {
 
   void FinishCompleted() {
     int queuedMessages = 0;
-    while (CURLMsg* message = curl_multi_info_read(_multi, &queuedMessages)) {
+    while (CURLMsg* message = _curl->multiInfoRead(_multi, &queuedMessages)) {
       if (message->msg != CURLMSG_DONE) continue;
       // The message dies with the handle's removal, so read it first.
       CURL* const easy = message->easy_handle;
@@ -220,7 +226,7 @@ class NetWorker {
         return transfer->easy == easy;
       });
       if (found == _active.end()) continue;
-      curl_multi_remove_handle(_multi, easy);
+      _curl->multiRemoveHandle(_multi, easy);
       (*found)->call->Finish(ResponseOf(**found, result));
       _active.erase(found);
     }
@@ -228,7 +234,7 @@ class NetWorker {
 
   void CancelAll() {
     for (const auto& transfer : _active) {
-      curl_multi_remove_handle(_multi, transfer->easy);
+      _curl->multiRemoveHandle(_multi, transfer->easy);
       transfer->call->Finish(Failure("Request cancelled"));
     }
     _active.clear();
@@ -237,6 +243,7 @@ class NetWorker {
     _queued.clear();
   }
 
+  std::optional<CurlLibrary> _curl;
   CURLM* _multi = nullptr;
   std::mutex _mutex;
   std::vector<std::shared_ptr<WebCall>> _queued;

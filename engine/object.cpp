@@ -5,6 +5,7 @@
 #include "engine/detail/lifecycle.h"
 #include "engine/log.h"
 #include "engine/scene.h"
+#include "engine/ui.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -198,6 +199,8 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
   component->_gameObject = this;
   component->_order = world().NextComponentOrder();
   Component* raw = component.get();
+  _everHadUiRect = _everHadUiRect || dynamic_cast<const UiRect*>(raw);
+  _everHadGroup = _everHadGroup || dynamic_cast<const Group*>(raw);
   _components.push_back(std::move(component));
   _scene->_components.push_back(raw);
   if (!_scene->_building) world().Dispatch([raw] { Lifecycle::Activate(*raw); });

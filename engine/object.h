@@ -167,6 +167,10 @@ class GameObject : public Object {
   }
 
   const std::vector<std::shared_ptr<Component>>& components() const { return _components; }
+  // False while no UiRect, or no Group, was ever attached: the pointer's hit tests pass over the
+  // many objects of the 3D world without looking through their components.
+  bool everHadUiRect() const { return _everHadUiRect; }
+  bool everHadGroup() const { return _everHadGroup; }
 
  private:
   friend class Scene;
@@ -183,6 +187,8 @@ class GameObject : public Object {
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
   bool _destroyed = false;
+  bool _everHadUiRect = false;
+  bool _everHadGroup = false;
 };
 
 // Name of element `index` of a list field, as scripts and tests find it: "field[index]", from 0.

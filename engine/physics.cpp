@@ -115,6 +115,17 @@ const detail::Bounds& Physics::PlacedBounds(size_t index) const {
   return *placed.bounds;
 }
 
+// So few are tried faster one by one than the sweep is kept sorted.
+template <class Visit>
+void Physics::ForEachCandidate(Vec3 point, float reach, Visit&& visit) const {
+  if (_colliders.size() <= kFewColliders) {
+    for (size_t c = 0; c < _colliders.size(); ++c) visit(c);
+    return;
+  }
+  FindCandidates(point, reach);
+  for (const size_t c : _candidates) visit(c);
+}
+
 std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                            uint32_t layerMask, const Collider* ignore,
                                            QueryTriggers triggers) const {
@@ -122,16 +133,15 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
   if (Dot(unit, unit) == 0) return std::nullopt;
   BeginQuery();
   std::optional<RaycastHit> nearest;
-  FindCandidates(origin, maxDistance);
-  for (const size_t c : _candidates) {
+  ForEachCandidate(origin, maxDistance, [&](size_t c) {
     Collider* collider = _colliders[c];
-    if (collider == ignore || !(layerMask & LayerBit(collider->gameObject().layer))) continue;
-    if (collider->isTrigger && triggers == QueryTriggers::kIgnore) continue;
+    if (collider == ignore || !(layerMask & LayerBit(collider->gameObject().layer))) return;
+    if (collider->isTrigger && triggers == QueryTriggers::kIgnore) return;
     const float reach = nearest ? nearest->distance : maxDistance;
     const auto entry = detail::EnterShape(Placed(c), origin, unit, reach);
-    if (!entry || (nearest && entry->distance >= nearest->distance)) continue;
+    if (!entry || (nearest && entry->distance >= nearest->distance)) return;
     nearest = RaycastHit{collider, origin + unit * entry->distance, entry->normal, entry->distance};
-  }
+  });
   return nearest;
 }
 
@@ -159,12 +169,11 @@ void Physics::RaycastFan(Vec3 origin, std::span<const Ray> rays, uint32_t layerM
     _units.push_back(Normalized(rays[i].direction));
     if (Dot(_units[i], _units[i]) != 0) longest = std::max(longest, rays[i].maxDistance);
   }
-  FindCandidates(origin, longest);
-  for (const size_t c : _candidates) {
+  ForEachCandidate(origin, longest, [&](size_t c) {
     Collider* collider = _colliders[c];
-    if (collider == ignore || !(layerMask & LayerBit(collider->gameObject().layer))) continue;
+    if (collider == ignore || !(layerMask & LayerBit(collider->gameObject().layer))) return;
     const detail::PlacedCollider& placed = Placed(c);
-    if (BeyondReach(placed, origin, longest)) continue;
+    if (BeyondReach(placed, origin, longest)) return;
     detail::ShapeSight sight(placed, origin);
     for (size_t i = 0; i < rays.size(); ++i) {
       if (Dot(_units[i], _units[i]) == 0) continue;
@@ -174,7 +183,7 @@ void Physics::RaycastFan(Vec3 origin, std::span<const Ray> rays, uint32_t layerM
       if (!entry || (nearest.collider && entry->distance >= nearest.distance)) continue;
       nearest = {collider, entry->distance, entry->normal};
     }
-  }
+  });
   for (size_t i = 0; i < rays.size(); ++i) {
     const Nearest& nearest = _nearest[i];
     if (!nearest.collider) {

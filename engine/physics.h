@@ -133,6 +133,11 @@ class Physics {
   // The colliders whose centres lie within `reach` plus their own reach of the point along the
   // sweep axis, in index order, into _candidates.
   void FindCandidates(Vec3 point, float reach) const;
+  // Calls visit(index) for each collider FindCandidates would list, in index order; for all of
+  // them when there are no more than kFewColliders.
+  template <class Visit>
+  void ForEachCandidate(Vec3 point, float reach, Visit&& visit) const;
+  static constexpr size_t kFewColliders = 32;
   void BuildSweep() const;
   void FindContacts();
 

@@ -8,12 +8,13 @@ namespace {
 void VisitTree(GameObject& object, Vec2 canvasSize, float alpha, bool interactable, bool raycasts,
                const std::function<void(const UiVisit&)>& fn) {
   if (!object.activeInHierarchy()) return;
-  if (auto* group = object.GetComponent<Group>(); group && group->isActiveAndEnabled()) {
+  auto* group = object.everHadGroup() ? object.GetComponent<Group>() : nullptr;
+  if (group && group->isActiveAndEnabled()) {
     alpha *= group->alpha;
     interactable = interactable && group->interactable;
     raycasts = raycasts && group->blocksRaycasts;
   }
-  if (auto* rect = object.GetComponent<UiRect>())
+  if (auto* rect = object.everHadUiRect() ? object.GetComponent<UiRect>() : nullptr)
     fn(UiVisit{object, rect->Resolve(canvasSize), alpha, interactable, raycasts});
   for (auto* child : object.children())
     VisitTree(*child, canvasSize, alpha, interactable, raycasts, fn);

@@ -3,6 +3,8 @@
 #include <imgui.h>
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "engine/files.h"
 #include "engine/log.h"
@@ -22,20 +24,26 @@ FontSet::FontSet(const std::filesystem::path& file) {
   ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
   // The atlas is as tall as its glyphs need, not the next power of two: less memory to hold.
   atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
-  if (engine::FileExists(file)) {
+  // One copy of the face serves every size, and it is let go once the glyphs are rasterised.
+  std::optional<std::string> face = engine::ReadFileBytes(file);
+  if (face && !face->empty()) {
     ImFontConfig config;
+    config.FontDataOwnedByAtlas = false;
     // Each size is rasterised for itself, so oversampling would only grow the atlas.
     config.OversampleH = 1;
     config.OversampleV = 1;
     config.PixelSnapH = true;
     for (const float size : kSizes)
-      if (ImFont* font = atlas.AddFontFromFileTTF(file.c_str(), size, &config, kGlyphRanges))
+      if (ImFont* font = atlas.AddFontFromMemoryTTF(face->data(), static_cast<int>(face->size()),
+                                                    size, &config, kGlyphRanges))
         _fonts.push_back({size, font});
   }
   if (_fonts.empty()) {
     engine::LogError("Cannot load the font " + file.string() + "; using the built-in one");
     _fonts.push_back({13, atlas.AddFontDefault()});
   }
+  atlas.Build();
+  atlas.ClearInputData();
   ImGui::GetIO().FontDefault = Pick(16);
 }
 

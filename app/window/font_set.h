@@ -11,8 +11,8 @@ namespace app {
 // drawn from glyphs rasterised close to the size it shows at.
 class FontSet {
  public:
-  // Loads into the current Dear ImGui context's atlas; falls back to ImGui's own font (and
-  // logs) when the file cannot be read.
+  // Loads into the current Dear ImGui context's atlas and builds it, keeping only the glyphs;
+  // falls back to ImGui's own font (and logs) when the file cannot be read.
   explicit FontSet(const std::filesystem::path& file);
 
   // The font whose glyphs suit text of that many window pixels.

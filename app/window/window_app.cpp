@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
+#include <malloc.h>
 
 #include <memory>
 
@@ -26,6 +27,13 @@ constexpr double kFramePace = 1.0 / 60;
 // kIdleWaitMilliseconds between frames; the world still runs its timers at that rate.
 constexpr int kIdleAfterFrames = 30;
 constexpr int kIdleWaitMilliseconds = 100;
+// Blocks this large come from the system and go back to it when freed. Left to itself, glibc
+// raises the bound after the font atlas's pixels are freed, and the driver's many mid-sized
+// buffers then stay in the heap.
+constexpr int kOwnMappingBytes = 128 * 1024;
+// Fixing that bound also fixes how much free space the top of the heap keeps; a frame's
+// passing buffers fit in this much, so the heap is not shrunk and grown again every frame.
+constexpr int kKeptHeapTopBytes = 16 * 1024 * 1024;
 
 const WindowKey* WindowKeyOf(SDL_Keycode key) {
   for (const WindowKey& windowKey : kWindowKeys)
@@ -107,6 +115,8 @@ bool HandleEvents(WindowView& view, engine::World& world, engine::UiPointer& poi
 
 int RunWindow(engine::World& world, std::optional<std::vector<ScriptCommand>> script,
               std::optional<int64_t> frameLimit, std::ostream& err) {
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+  mallopt(M_TRIM_THRESHOLD, kKeptHeapTopBytes);
   auto opened = SdlContext::Open("Furlong", kWindowWidth, kWindowHeight);
   if (auto* problem = std::get_if<std::string>(&opened)) {
     err << "furlong: cannot open the window: " << *problem << '\n';

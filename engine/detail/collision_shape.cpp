@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/detail/level_shape.h"
@@ -31,7 +32,9 @@ std::optional<RayEntry> EnterLocalSphere(Vec3 origin, Vec3 direction, float radi
   return RayEntry{t, Normalized(origin + direction * t)};
 }
 
-std::optional<RayEntry> EnterLocalBox(Vec3 origin, Vec3 direction, Vec3 half) {
+// The entry only grows and the exit only shrinks from slab to slab, so a ray that has already
+// missed, or can only enter beyond maxDistance, is let go before the next slab's divisions.
+std::optional<RayEntry> EnterLocalBox(Vec3 origin, Vec3 direction, Vec3 half, float maxDistance) {
   float near = -std::numeric_limits<float>::infinity();
   float far = std::numeric_limits<float>::infinity();
   Vec3 normal;
@@ -50,6 +53,7 @@ std::optional<RayEntry> EnterLocalBox(Vec3 origin, Vec3 direction, Vec3 half) {
       normal = {axis == 0 ? outward : 0, axis == 1 ? outward : 0, axis == 2 ? outward : 0};
     }
     far = std::min(far, exit);
+    if (near > far || far < 0 || near > maxDistance) return std::nullopt;
   }
   if (near > far || near < 0) return std::nullopt;
   return RayEntry{near, normal};
@@ -88,6 +92,12 @@ float Reach(const WorldShape& shape) {
   return shape.halfExtents.Length() + shape.radius;
 }
 
+// Bit for bit, as the reach worked out from them would be.
+bool SameExtent(const WorldShape& a, const WorldShape& b) {
+  return std::memcmp(&a.halfExtents, &b.halfExtents, sizeof a.halfExtents) == 0 &&
+         std::memcmp(&a.radius, &b.radius, sizeof a.radius) == 0;
+}
+
 }  // namespace
 
 WorldShape PlaceShape(const Collider& collider) {
@@ -124,8 +134,10 @@ Bounds BoundsOf(const WorldShape& shape) {
 bool Replace(PlacedCollider& placed, const Collider& collider, uint64_t phase) {
   placed.phase = phase;
   if (!placed.inputs.Refresh(collider)) return false;
-  placed.shape = PlaceShape(collider);
-  placed.reach = Reach(placed.shape);
+  const WorldShape shape = PlaceShape(collider);
+  // A collider that only moved keeps its extent, and with it its reach.
+  if (!SameExtent(shape, placed.shape)) placed.reach = Reach(shape);
+  placed.shape = shape;
   placed.bounds.reset();
   return true;
 }
@@ -143,18 +155,8 @@ Vec3 Support(const WorldShape& shape, Vec3 direction) {
   return shape.center + shape.rotation.Rotate(corner) + Normalized(direction) * shape.radius;
 }
 
-ShapeSight::ShapeSight(const PlacedCollider& placed, Vec3 origin)
-    : _placed(placed), _origin(origin), _toCenter(placed.shape.center - origin) {
-  _centerSquared = Dot(_toCenter, _toCenter);
-}
-
-// Most colliders are far from a short ray: a bounding sphere turns those away cheaply.
-std::optional<RayEntry> ShapeSight::Enter(Vec3 direction, float maxDistance) {
+std::optional<RayEntry> ShapeSight::EnterNear(Vec3 direction, float maxDistance) {
   const WorldShape& shape = _placed.shape;
-  const float reach = _placed.reach;
-  const float along = Dot(_toCenter, direction);
-  if (along + reach < 0 || along - reach > maxDistance) return std::nullopt;
-  if (_centerSquared - along * along > reach * reach) return std::nullopt;
   const Quat toLocal = Inverse(shape.rotation);
   if (!_localOrigin) _localOrigin = toLocal.Rotate(_origin - shape.center);
   const Vec3 localOrigin = *_localOrigin;
@@ -166,7 +168,7 @@ std::optional<RayEntry> ShapeSight::Enter(Vec3 direction, float maxDistance) {
         entry = EnterLocalSphere(localOrigin, localDirection, shape.radius);
       break;
     case ColliderShape::kBox:
-      entry = EnterLocalBox(localOrigin, localDirection, shape.halfExtents);
+      entry = EnterLocalBox(localOrigin, localDirection, shape.halfExtents, maxDistance);
       break;
     case ColliderShape::kCapsule:
       entry = EnterLocalCapsule(localOrigin, localDirection, shape.halfExtents.y, shape.radius);

@@ -60,12 +60,25 @@ Vec3 Support(const WorldShape& shape, Vec3 direction);
 // once for a whole fan of them.
 class ShapeSight {
  public:
-  ShapeSight(const PlacedCollider& placed, Vec3 origin);
+  ShapeSight(const PlacedCollider& placed, Vec3 origin)
+      : _placed(placed),
+        _origin(origin),
+        _toCenter(placed.shape.center - origin),
+        _centerSquared(Dot(_toCenter, _toCenter)) {}
   // Where a ray with a unit direction enters the shape within maxDistance; none when it misses
-  // or starts inside.
-  std::optional<RayEntry> Enter(Vec3 direction, float maxDistance);
+  // or starts inside. Most colliders are far from a short ray: their bounding sphere turns those
+  // away here, before any work in the shape's own frame.
+  std::optional<RayEntry> Enter(Vec3 direction, float maxDistance) {
+    const float reach = _placed.reach;
+    const float along = Dot(_toCenter, direction);
+    if (along + reach < 0 || along - reach > maxDistance) return std::nullopt;
+    if (_centerSquared - along * along > reach * reach) return std::nullopt;
+    return EnterNear(direction, maxDistance);
+  }
 
  private:
+  std::optional<RayEntry> EnterNear(Vec3 direction, float maxDistance);
+
   const PlacedCollider& _placed;
   Vec3 _origin;
   Vec3 _toCenter;
