@@ -138,7 +138,10 @@ std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float ma
     if (collider == ignore || !(layerMask & LayerBit(collider->gameObject().layer))) return;
     if (collider->isTrigger && triggers == QueryTriggers::kIgnore) return;
     const float reach = nearest ? nearest->distance : maxDistance;
-    const auto entry = detail::EnterShape(Placed(c), origin, unit, reach);
+    const detail::PlacedCollider& placed = Placed(c);
+    // The candidates' window is as wide as the largest collider, so most are still far off.
+    if (BeyondReach(placed, origin, reach)) return;
+    const auto entry = detail::EnterShape(placed, origin, unit, reach);
     if (!entry || (nearest && entry->distance >= nearest->distance)) return;
     nearest = RaycastHit{collider, origin + unit * entry->distance, entry->normal, entry->distance};
   });
