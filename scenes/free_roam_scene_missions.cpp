@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/animator.h"
 #include "engine/physics.h"
@@ -20,7 +21,6 @@
 #include "game/freeroam/event_triggers.h"
 #include "game/freeroam/fading.h"
 #include "game/freeroam/first_visit.h"
-#include "game/freeroam/freeroam_content.h"
 #include "game/freeroam/humanoid_behavior.h"
 #include "game/freeroam/mission_flow.h"
 #include "game/freeroam/mission_wiring.h"
@@ -100,9 +100,9 @@ engine::AnimationState NamedState(std::string name) {
   return state;
 }
 
-// A person stands on the player's bones, so the window draws them as a figure like the player's.
-void Person(Level& level, const fr::PersonContent& person,
-            const std::map<std::string, Vec3>& bones) {
+// A person carries the stable hand's limb bones, so the window draws them as a figure like the
+// player's; no clip poses them, so where they join is the drawing's own.
+void Person(Level& level, const fr::PersonContent& person) {
   GameObject& holder = level.Add(person.name + "Holder");
   Place(holder, person.place);
   GameObject& figure = level.Add(person.name, &holder);
@@ -111,7 +111,9 @@ void Person(Level& level, const fr::PersonContent& person,
   animator.AddState(NamedState("None"));
   auto& behaviour = figure.AddComponent<fr::HumanoidBehavior>();
   behaviour.CharacterName = person.characterName;
-  for (const auto& [name, at] : bones) level.scene.CreateObject(name, &figure).localPosition = at;
+  for (const std::string_view bone : {freeroam_look::kLeftLegBone, freeroam_look::kRightLegBone,
+                                      freeroam_look::kLeftArmBone, freeroam_look::kRightArmBone})
+    level.scene.CreateObject(std::string(bone), &figure);
   auto& renderer = figure.AddComponent<engine::Renderer>();
   renderer.mesh = std::string(freeroam_look::kFigureMesh);
   auto material = std::make_shared<engine::Material>();
@@ -324,9 +326,7 @@ void BuildLevel(Level& level, const fr::MissionsContent& content) {
     player->CharacterName = content.playerName;
   const MissionScreen screen = BuildMissionScreen(level.scene);
   auto& manager = level.Add("activityManager").AddComponent<fr::ActivityManager>();
-  const auto character =
-      fr::ReadCharacterContent(furlong::ContentFolder() / "freeroam" / "character.json");
-  for (const auto& person : content.people) Person(level, person, character.bones);
+  for (const auto& person : content.people) Person(level, person);
   for (const auto& spot : content.spots) Place(level.Add(spot.name), spot.place);
   for (const auto& shot : content.shots) Shot(level, shot);
   for (size_t i = 0; i < content.actions.size(); ++i) Action(level, content.actions[i], i);
